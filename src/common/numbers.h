@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/result.h"
+
+namespace kobrix {
+
+// A four-decimal value: a signed 64-bit count of ten-thousandths. Sums,
+// differences and products with whole numbers are exact; every operation
+// checks its range and reports overflow as a failure instead of wrapping.
+class Fixed {
+public:
+    static constexpr std::int64_t kScale = 10000;
+
+    constexpr Fixed() = default;
+
+    // The value whose count of ten-thousandths is `units` (Fixed::fromUnits(5) is 0.0005).
+    static constexpr Fixed fromUnits(std::int64_t units) {
+        Fixed f;
+        f.units_ = units;
+        return f;
+    }
+    // A whole number, exactly.
+    static Result<Fixed> fromInt(std::int64_t whole);
+    // The double's exact binary value rounded to 0.0001, exact halves to the
+    // even digit. NaN and values beyond the range are failures.
+    static Result<Fixed> fromDouble(double value);
+
+    constexpr std::int64_t units() const { return units_; }
+    // The nearest double to the stored value.
+    double toDouble() const;
+    // At most four decimals, no trailing zeros or point, "-" for negatives.
+    std::string text() const;
+
+    friend constexpr auto operator<=>(Fixed, Fixed) = default;
+
+private:
+    std::int64_t units_ = 0;
+};
+
+Result<Fixed> operator+(Fixed a, Fixed b);
+Result<Fixed> operator-(Fixed a, Fixed b);
+Result<Fixed> operator*(Fixed a, std::int64_t whole);
+// The exact product rounded to 0.0001, exact halves to the even digit.
+Result<Fixed> operator*(Fixed a, Fixed b);
+
+// Shorthand for storing a double into a four-decimal variable.
+inline Result<Fixed> toFixed(double value) { return Fixed::fromDouble(value); }
+
+// The leading number of a text: blanks, a sign, digits with one ".", and an
+// exponent (E or e, then an optional sign and at least one digit). Reading
+// stops at the first character that does not fit; no number at all reads 0.
+// Never fails: a number beyond the double range reads as an infinity.
+double readNumber(std::string_view text);
+
+// The whole text (blanks around it allowed) must be one number in the form
+// readNumber takes; anything else fails with kNotANumber, a number beyond
+// the double range with kTooLarge.
+Result<double> strictNumber(std::string_view text);
+
+// As strictNumber, but rounded from the decimal digits themselves straight
+// to four decimals ("0.00015" is 0.0002), never through a double.
+Result<Fixed> strictFixed(std::string_view text);
+
+// A field counts as empty only when its text is exactly "".
+inline bool isEmpty(std::string_view text) { return text.empty(); }
+
+// Up to 15 significant digits, as printf("%.15G") in the C locale, with
+// negative zero shown as 0. Only finite values have a text form here.
+std::string showNumber(double value);
+inline std::string showNumber(Fixed value) { return value.text(); }
+
+// A double rounded to a whole 32-bit number, halfway to the even one, as
+// integer division and remainder take their operands.
+Result<std::int32_t> roundToInt32(double value);
+// a \ b: operands rounded to whole numbers, quotient truncated toward zero.
+Result<std::int32_t> intDivide(double a, double b);
+// a Mod b: operands rounded to whole numbers, remainder with the sign of a.
+Result<std::int32_t> intRemainder(double a, double b);
+
+// A double that is finite, or kTooLarge (kNotANumber for NaN).
+Result<double> finite(double value);
+
+}  // namespace kobrix
