@@ -1,0 +1,42 @@
+// KOBRIX: the workshop calculator.
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/application.h"
+#include "shell/printing.h"
+#include "shell/shell.h"
+
+namespace {
+
+bool hasDisplay() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!hasDisplay()) {
+        std::fputs("kobrix: there is no display to open its window on (no DISPLAY or WAYLAND_DISPLAY); "
+                   "on a machine without one, run it as: xvfb-run -a build/kobrix\n",
+                   stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("KOBRIX"));
+    kobrix::setUpApplication();
+
+    kobrix::Shell shell({
+        .onEnd = [] { QCoreApplication::exit(0); },
+        .openPrinter = [] { return kobrix::openDefaultPrinter(); },
+    });
+    shell.start();
+    shell.window().showMaximized();
+    return QApplication::exec();
+}

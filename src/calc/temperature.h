@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/result.h"
+
+namespace kobrix {
+
+// One press of CONVERT: the field that receives a value, with its text.
+struct TemperatureConversion {
+    std::optional<std::string> fahrenheit;
+    std::optional<std::string> celsius;
+};
+
+// Fahrenheit to Celsius when the Fahrenheit text is not empty, else Celsius
+// to Fahrenheit when that text is not empty, else nothing. Both results are
+// four-decimal values.
+Result<TemperatureConversion> convertTemperature(std::string_view fahrenheitText, std::string_view celsiusText);
+
+}  // namespace kobrix

@@ -1,0 +1,186 @@
+#pragma once
+
+// The thread calculators: the six thread-form screens, the pipe thread table,
+// the metric tap drill and millimetre converter, and the three-wire check.
+//
+// Every press function takes the texts of the fields its screen reads (as
+// typed, so that the emptiness test and the exact-"0" test see them
+// unchanged) and returns what the press shows: the messages in the order the
+// boxes appear, and the results as ready display texts. When `messages` is
+// not empty the press stopped and every result text is empty: the screen
+// writes nothing.
+//
+// Inputs:
+//   acmeThread, buttressThread, squareThread, standardThread, sharpVThread,
+//   wormThread(threadsPerInch, outsideDiameter)
+//       threads per inch from Text1, outside diameter from Text2.
+//   pipeThreadSize(row)
+//       the table row of the size button pressed (kPipeThreadTable, in the
+//       order of the sizes; each row carries its button caption).
+//   metricTapDrill(diameter, pitch)
+//       thread diameter from Text1, thread pitch from Text2, millimetres.
+//   millimetreConverter(scrollValue)
+//       the value of VScroll1 (hundredths of a millimetre).
+//   threeWireCheck(threadsPerInch, outsideDiameter)
+//       Text1 and Text2.
+//   threeWireWithOwnWire(threadsPerInch, outsideDiameter, ownWire)
+//       Text1, Text2 and the user's wire size from Text4.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobrix {
+
+inline constexpr std::string_view kThreadsPerInchMessage = "TOU MUST ENTER A VALID VALUE IN THREADS PER INCH!";
+inline constexpr std::string_view kOutsideDiameterMessage = "YOU MUST ENTER A VALID VALUE IN OUTSIDE DIAMETER!";
+inline constexpr std::string_view kThreadEmptyFieldMessage = "YOU MUST ENTER A VALUE IN EACH FIELD";
+inline constexpr std::string_view kWormZeroMessage = "VALUE CAN NOT BE 0";
+inline constexpr std::string_view kThreeWireZeroMessage = "YOU MUST ENTER A NUMBER OTHER THAN 0 IN EACH FIELD";
+
+// ---- Thread forms (four-decimal results, except the worm's doubles) ----
+
+struct AcmeThread {
+    std::vector<std::string_view> messages;
+    std::string pitch;      // P
+    std::string depth;      // D
+    std::string rootFlat;   // W
+    std::string crestFlat;  // F
+    std::string holeSize;
+};
+
+struct ButtressThread {
+    std::vector<std::string_view> messages;
+    std::string pitch;  // P
+    std::string depth;  // D
+    std::string flat;   // F, crest and root alike
+    std::string holeSize;
+};
+
+struct SquareThread {
+    std::vector<std::string_view> messages;
+    std::string pitch;        // P
+    std::string grooveWidth;  // W
+    std::string height;       // H
+    std::string holeSize;
+};
+
+struct StandardThread {
+    std::vector<std::string_view> messages;
+    std::string pitch;  // P
+    std::string depth;  // D
+    std::string flat;   // F, crest and root alike
+    std::string holeSize;
+};
+
+struct SharpVThread {
+    std::vector<std::string_view> messages;
+    std::string pitch;  // P
+    std::string depth;  // D
+    std::string holeSize;
+};
+
+struct WormThread {
+    std::vector<std::string_view> messages;
+    std::string pitch;            // P
+    std::string wholeDepth;       // D
+    std::string pitchLineGroove;  // W
+    std::string addendum;         // A
+    std::string rootGroove;       // B
+};
+
+AcmeThread acmeThread(std::string_view threadsPerInch, std::string_view outsideDiameter);
+ButtressThread buttressThread(std::string_view threadsPerInch, std::string_view outsideDiameter);
+SquareThread squareThread(std::string_view threadsPerInch, std::string_view outsideDiameter);
+StandardThread standardThread(std::string_view threadsPerInch, std::string_view outsideDiameter);
+SharpVThread sharpVThread(std::string_view threadsPerInch, std::string_view outsideDiameter);
+WormThread wormThread(std::string_view threadsPerInch, std::string_view outsideDiameter);
+
+// ---- Pipe thread table (American standard taper pipe thread) ----
+
+struct PipeThreadRow {
+    std::string_view size;          // the nominal size, as its button reads
+    double pitchDiameterAtPipeEnd;  // A
+    double pitchDiameterAtGauge;    // B
+    double outsideDiameter;         // D
+    double handTightEngagement;     // L1
+    double effectiveThread;         // L2
+    double threadsPerInch;
+    double tapDrill;
+};
+
+// Tap drills given as fractions are the exact quotients; every one of them is
+// a whole number of 64ths and so exact in binary.
+inline constexpr std::array<PipeThreadRow, 13> kPipeThreadTable{{
+    {"1/8", 0.36351, 0.37476, 0.405, 0.18, 0.2639, 27, 0.339},
+    {"1/4", 0.47739, 0.48989, 0.54, 0.2, 0.4018, 18, 7.0 / 16},
+    {"3/8", 0.61201, 0.62701, 0.675, 0.24, 0.4078, 18, 37.0 / 64},
+    {"1/2", 0.75843, 0.77843, 0.84, 0.32, 0.5337, 14, 23.0 / 32},
+    {"3/4", 0.96768, 0.98887, 1.05, 0.339, 0.5457, 14, 59.0 / 64},
+    {"1", 1.21363, 1.23863, 1.315, 0.4, 0.6828, 11.5, 1.15625},
+    {"1 1/4", 1.55713, 1.58338, 1.66, 0.42, 0.7068, 11.5, 1.5},
+    {"1 1/2", 1.79609, 1.82234, 1.9, 0.42, 0.7235, 11.5, 1 + 47.0 / 64},
+    {"2", 2.26902, 2.29627, 2.375, 0.436, 0.7565, 11.5, 2 + 7.0 / 32},
+    {"2 1/2", 2.71953, 2.76216, 2.875, 0.682, 1.1375, 8, 2 + 5.0 / 8},
+    {"3", 3.34062, 3.3885, 3.5, 0.766, 1.2, 8, 3.25},
+    // B follows from the 1 in 16 taper over the hand-tight engagement:
+    // 3.8375 + 0.821 / 16.
+    {"3 1/2", 3.8375, 3.88881, 4, 0.821, 1.25, 8, 3.75},
+    {"4", 4.33438, 4.38712, 4.5, 0.844, 1.3, 8, 4.25},
+}};
+
+struct PipeThreadShown {
+    std::string pitchDiameterAtPipeEnd;  // A
+    std::string pitchDiameterAtGauge;    // B
+    std::string outsideDiameter;         // D
+    std::string handTightEngagement;     // L1
+    std::string effectiveThread;         // L2
+    std::string threadsPerInch;
+    std::string tapDrill;
+};
+
+PipeThreadShown pipeThreadSize(const PipeThreadRow& row);
+
+// ---- Metric threads (doubles shown in full) ----
+
+struct MetricTapDrill {
+    std::vector<std::string_view> messages;
+    std::string tapDrill;  // millimetres
+};
+
+struct MillimetreConversion {
+    std::vector<std::string_view> messages;
+    std::string millimetres;
+    std::string inches;
+};
+
+MetricTapDrill metricTapDrill(std::string_view diameter, std::string_view pitch);
+MillimetreConversion millimetreConverter(int scrollValue);
+
+// ---- Three-wire measurement of a 60-degree thread (four-decimal results) ----
+
+struct ThreeWireCheck {
+    std::vector<std::string_view> messages;
+    std::string pitch;
+    std::string overWires;  // M
+    std::string pitchDiameter;
+    std::string bestWire;
+    std::string smallestWire;
+    std::string largestWire;
+};
+
+// The pitch and the wire range are not part of this press: they keep what
+// they showed.
+struct ThreeWireOwnWire {
+    std::vector<std::string_view> messages;
+    std::string overWires;  // M
+    std::string pitchDiameter;
+    std::string wire;  // the user's W, shown where the best wire was
+};
+
+ThreeWireCheck threeWireCheck(std::string_view threadsPerInch, std::string_view outsideDiameter);
+ThreeWireOwnWire threeWireWithOwnWire(std::string_view threadsPerInch, std::string_view outsideDiameter,
+                                      std::string_view ownWire);
+
+}  // namespace kobrix

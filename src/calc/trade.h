@@ -1,0 +1,124 @@
+#pragma once
+
+// Electrical and trade calculators: Ohm's law, the resistor colour code, the
+// pay cheque and the concrete pad.
+//
+// Inputs, per press:
+// - electricPower: the texts of the voltage, current, resistance and power
+//   fields (Text1 to Text4, read leniently) and whether MILLIAMPS is selected
+//   (Option2). Only the fields of the case that runs are written.
+// - resistorColourList: the names a band's list is filled with, band 1 to 4
+//   (COMBO1, Combo2, Combo3, Combo4).
+// - resistorBandChosen: the band number 1 to 4 and the text of its box after a
+//   name was chosen from its list; says how to paint that band (Label5 to
+//   Label8).
+// - resistorValue: the texts of the four band boxes (COMBO1, Combo2, Combo3,
+//   Combo4), compared whole with the colour names.
+// - payCheque: the texts of the straight-time, time-and-a-half and double-time
+//   hours, shift premium, hourly rate and allowance fields (Text1 to Text6,
+//   read leniently).
+// - concretePad: the texts of the length, width, thickness and price fields
+//   (Text1 to Text4, read leniently).
+//
+// Every result is a ready display text. When a press fails (messages not
+// empty) it writes nothing, except where a member's comment says otherwise.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/numbers.h"
+
+namespace kobrix {
+
+// ---- Electric power ----
+
+// Each written value goes back into its own entry field; a field the case
+// that ran does not compute stays as typed. The current is in the unit
+// selected on the screen. When no case runs, nothing is written and no
+// message is shown. Cases write their two values in this order: resistance
+// then power; current then power; voltage then power; current then
+// resistance; voltage then resistance; current then voltage.
+struct PowerResult {
+    std::vector<std::string_view> messages;
+    std::optional<std::string> voltage;
+    std::optional<std::string> current;
+    std::optional<std::string> resistance;
+    std::optional<std::string> power;
+};
+
+PowerResult electricPower(std::string_view voltage, std::string_view current, std::string_view resistance,
+                          std::string_view power, bool milliamps);
+
+// ---- Resistor colour code ----
+
+// What each band box shows until the user picks a colour.
+inline constexpr std::string_view kChooseColor = "choose color";
+inline constexpr std::string_view kChooseColorMessage = "YOU MUST CHOOSE A COLOR FOR EACH BAND";
+
+struct BandColour {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    friend bool operator==(const BandColour&, const BandColour&) = default;
+};
+
+// The names of band 1 to 4's list, in list order; empty for any other band.
+std::span<const std::string_view> resistorColourList(int band);
+
+// How a band's painted label changes after a name was chosen in its box.
+struct BandPaint {
+    enum class Change { None, Show, Hide };
+    Change change = Change::None;
+    BandColour colour;  // the colour to paint with when change is Show
+    friend bool operator==(const BandPaint&, const BandPaint&) = default;
+};
+
+BandPaint resistorBandChosen(int band, std::string_view text);
+
+struct ResistorResult {
+    std::vector<std::string_view> messages;
+    std::optional<std::string> ohms;
+    std::optional<std::string> kiloOhms;
+    std::optional<std::string> megaOhms;
+    // Written whenever band 4 holds a tolerance colour, even when the value
+    // bands stopped the press with a message.
+    std::optional<std::string> tolerance;
+};
+
+ResistorResult resistorValue(std::string_view band1, std::string_view band2, std::string_view band3,
+                             std::string_view band4);
+
+// ---- Pay cheque ----
+
+// All five texts are written whenever messages is empty.
+struct PayResult {
+    std::vector<std::string_view> messages;
+    std::string straightTimeMoney;
+    std::string timeAndAHalfMoney;
+    std::string doubleTimeMoney;
+    std::string shiftPremiumMoney;
+    std::string totalGrossIncome;
+};
+
+PayResult payCheque(std::string_view straightHours, std::string_view timeAndAHalfHours,
+                    std::string_view doubleTimeHours, std::string_view premiumPercent, std::string_view hourlyRate,
+                    std::string_view allowance);
+
+// ---- Concrete pad ----
+
+inline constexpr std::string_view kPadMessage = "YOU MUST ENTER A VALUE IN THE BOX'S";
+
+// Both texts are written whenever messages is empty.
+struct ConcreteResult {
+    std::vector<std::string_view> messages;
+    std::string cubicYards;
+    std::string cost;
+};
+
+ConcreteResult concretePad(std::string_view lengthFeet, std::string_view widthFeet, std::string_view thicknessInches,
+                           std::string_view pricePerYard);
+
+}  // namespace kobrix

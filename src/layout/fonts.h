@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFont>
+
+#include "layout/look.h"
+
+namespace kobrix {
+
+// Registers the typeface the program carries (once; later calls do nothing).
+void loadEmbeddedFonts();
+
+inline constexpr const char* kFamily = "Liberation Sans";
+
+// The type of a control at a layout scale: points of a 96-dots-per-inch
+// display, so 8.25 points are 11 pixels at scale 1.
+QFont scaledFont(const TypeFace& face, double scale);
+
+}  // namespace kobrix

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "layout/layout.h"
+#include "layout/look.h"
+
+namespace kobrix {
+
+// One printed document: a line of text per call, then the end of the document.
+class LinePrinter {
+public:
+    virtual ~LinePrinter() = default;
+    virtual void printLine(std::string_view text) = 0;
+    virtual void endDocument() = 0;
+};
+
+// What a screen may ask of the program around it: navigation, the end of the
+// program, message boxes and the printer.
+class ScreenHost {
+public:
+    virtual ~ScreenHost() = default;
+    virtual void show(std::string_view screen) = 0;
+    virtual void hide(std::string_view screen) = 0;
+    virtual void endProgram() = 0;
+    // The default printer, or null when the machine has none.
+    virtual std::unique_ptr<LinePrinter> openPrinter() = 0;
+};
+
+// A control built from its row.
+struct Control {
+    const ControlRow* row = nullptr;
+    Look look;
+    TypeFace face;
+    QWidget* widget = nullptr;
+    const Control* container = nullptr;  // frame holding it, if any
+};
+
+// A screen built from its layout table. Subclasses add the handlers of their
+// controls in their constructor (which is also where start-up actions run).
+class Screen : public QWidget {
+public:
+    Screen(const ScreenLayout& layout, ScreenHost& host);
+    ~Screen() override;
+
+    const ScreenLayout& layout() const { return layout_; }
+    std::string_view name() const { return layout_.name; }
+    std::string_view title() const { return layout_.title; }
+
+    // Places every control for a layout scaled by `scale` and shifted right by `offsetX` pixels.
+    void place(double scale, int offsetX);
+    double scale() const { return scale_; }
+    int offsetX() const { return offsetX_; }
+
+    const Control* find(std::string_view control) const;
+    const std::vector<Control>& controls() const { return controls_; }
+    // The controls that take keyboard focus, in tab order.
+    std::vector<const Control*> tabOrder() const;
+
+    // --- what handlers read and write ---
+    // The text of a field or combo, or the caption of a label, button, option or frame.
+    std::string text(std::string_view control) const;
+    void setText(std::string_view control, std::string_view text);
+    bool checked(std::string_view option) const;
+    void setChecked(std::string_view option, bool on);
+    // A scroll bar's value (its thumb position while the thumb is held).
+    int value(std::string_view scrollBar) const;
+    void setValue(std::string_view scrollBar, int value);
+    void setBack(std::string_view control, Rgb colour);
+    void setControlVisible(std::string_view control, bool visible);
+    void addItem(std::string_view comboOrList, std::string_view text);
+    void clearItems(std::string_view comboOrList);
+
+    // One message box per text, in order; each waits for its OK.
+    void message(std::string_view text);
+    void messages(const std::vector<std::string_view>& texts);
+
+    void showScreen(std::string_view screen) { host_.show(screen); }
+    void hideScreen(std::string_view screen) { host_.hide(screen); }
+    void endProgram() { host_.endProgram(); }
+    std::unique_ptr<LinePrinter> openPrinter() { return host_.openPrinter(); }
+
+    // --- events ---
+    // A click on a button or option (an option's click also selects it).
+    void onClick(std::string_view control, std::function<void()> handler);
+    // A scroll bar's value changed: an arrow or trough click, a key, or the thumb released.
+    void onChange(std::string_view scrollBar, std::function<void(int)> handler);
+    // The thumb of a scroll bar moved while it is held.
+    void onTrack(std::string_view scrollBar, std::function<void(int)> handler);
+    // The user picked an entry of a combo's list or of a list box.
+    void onSelect(std::string_view comboOrList, std::function<void()> handler);
+
+    template <class S>
+    void onClick(std::string_view control, void (S::*handler)()) {
+        onClick(control, [this, handler] { (static_cast<S*>(this)->*handler)(); });
+    }
+
+    // Moves a scroll bar's thumb to `value` as a held drag: thumb-tracking only.
+    void dragThumb(std::string_view scrollBar, int value);
+
+private:
+    QWidget* widget(std::string_view control, const char* use) const;
+    void build();
+    void placeControl(const Control& control);
+    void fitToText(const Control& control);
+
+    const ScreenLayout& layout_;
+    ScreenHost& host_;
+    std::vector<Control> controls_;
+    std::unordered_map<std::string_view, std::size_t> index_;
+    double scale_ = 1.0;
+    int offsetX_ = 0;
+    bool releasingDrag_ = false;
+};
+
+// The factory a registry entry holds.
+using ScreenFactory = std::unique_ptr<Screen> (*)(ScreenHost&);
+
+// A screen with no handlers beyond the ones added to it.
+template <class S>
+std::unique_ptr<Screen> makeScreen(ScreenHost& host) {
+    return std::make_unique<S>(host);
+}
+
+}  // namespace kobrix

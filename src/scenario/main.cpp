@@ -1,0 +1,56 @@
+// kobrix-scenario: runs scenario files against the real widgets of the program.
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "scenario/runner.h"
+#include "shell/application.h"
+
+int main(int argc, char** argv) {
+    // Headless unless the caller chose a platform.
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    bool verbose = false;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--verbose") {
+            verbose = true;
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.empty()) {
+        std::fputs("usage: kobrix-scenario [--verbose] FILE...\n", stderr);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    kobrix::setUpApplication();
+
+    int passed = 0;
+    int failed = 0;
+    for (const std::string& file : files) {
+        std::vector<kobrix::scenario::Scenario> scenarios;
+        std::string error;
+        if (!kobrix::scenario::readScenarios(file, scenarios, error)) {
+            std::printf("FAIL %s:0: a readable scenario file / %s\n", file.c_str(), error.c_str());
+            ++failed;
+            continue;
+        }
+        for (const auto& scenario : scenarios) {
+            const auto outcome = kobrix::scenario::run(scenario, verbose);
+            if (outcome.passed) {
+                std::printf("ok %s:%d %s\n", scenario.file.c_str(), scenario.line, scenario.name.c_str());
+                ++passed;
+            } else {
+                std::printf("FAIL %s\n", outcome.failure.c_str());
+                ++failed;
+            }
+            std::fflush(stdout);
+        }
+    }
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,639 @@
+#include "scenario/runner.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "layout/fonts.h"
+#include "shell/printing.h"
+#include "shell/registry.h"
+#include "shell/shell.h"
+
+namespace kobrix::scenario {
+
+namespace {
+
+// Something an action caused that the scenario must expect.
+struct Event {
+    enum Kind { Message, Printed, PrintEnd } kind;
+    std::string text;
+};
+
+std::string inQuotes(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string describe(const Event& event) {
+    switch (event.kind) {
+        case Event::Message:
+            return "message box " + inQuotes(event.text);
+        case Event::Printed:
+            return "printed line " + inQuotes(event.text);
+        case Event::PrintEnd:
+            return "end of a printed document";
+    }
+    return {};
+}
+
+std::string hex(QColor colour) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", colour.red(), colour.green(), colour.blue());
+    return buffer;
+}
+
+std::string hexRgb(Rgb rgb) { return hex(QColor::fromRgb(rgb)); }
+
+std::string formatPoints(double points) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", points);
+    std::string out = buffer;
+    while (out.back() == '0') out.pop_back();
+    if (out.back() == '.') out.pop_back();
+    return out;
+}
+
+QTemporaryDir& printFolder() {
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// The program's printer, writing to a PDF file, with every line and the end
+// of every document recorded for the scenario.
+class RecordingPrinter : public LinePrinter {
+public:
+    RecordingPrinter(std::unique_ptr<LinePrinter> inner, std::deque<Event>& events)
+        : inner_(std::move(inner)), events_(events) {}
+    void printLine(std::string_view text) override {
+        inner_->printLine(text);
+        events_.push_back({Event::Printed, std::string(text)});
+    }
+    void endDocument() override {
+        inner_->endDocument();
+        events_.push_back({Event::PrintEnd, {}});
+    }
+
+private:
+    std::unique_ptr<LinePrinter> inner_;
+    std::deque<Event>& events_;
+};
+
+class Run {
+public:
+    Run(const Scenario& scenario, bool verbose) : scenario_(scenario), verbose_(verbose) {
+        shell_ = std::make_unique<Shell>(ShellOptions{
+            .onEnd = [this] { ended_ = true; },
+            .openPrinter =
+                [this]() -> std::unique_ptr<LinePrinter> {
+                    const QString file = printFolder().filePath(QStringLiteral("print-%1.pdf").arg(++printJobs_));
+                    return std::make_unique<RecordingPrinter>(openPdfPrinter(file), events_);
+                },
+        });
+        shell_->start();
+        shell_->window().show();
+        QCoreApplication::processEvents();
+        // Answers every message box while an action runs, through the box itself.
+        watcher_.setInterval(0);
+        QObject::connect(&watcher_, &QTimer::timeout, &watcher_, [this] { answerModal(); });
+    }
+
+    ~Run() {
+        watcher_.stop();
+        shell_.reset();
+        QCoreApplication::processEvents();
+    }
+
+    Outcome execute() {
+        for (const Command& command : scenario_.commands) {
+            line_ = command.line;
+            if (verbose_) {
+                std::string text;
+                for (const auto& w : command.words) text += (text.empty() ? "" : " ") + w;
+                std::printf("  %s:%d %s\n", scenario_.file.c_str(), line_, text.c_str());
+            }
+            if (!command.error.empty()) return fail("a well-formed line", command.error);
+            if (!step(command.words)) return outcome_;
+        }
+        line_ = scenario_.commands.empty() ? scenario_.line : scenario_.commands.back().line;
+        if (!events_.empty()) return fail("nothing left unexpected at the end", describe(events_.front()));
+        if (!modalProblem_.empty()) return fail("a KOBRIX message box with one OK button", modalProblem_);
+        return outcome_;
+    }
+
+private:
+    using Words = std::vector<std::string>;
+
+    Outcome fail(const std::string& expected, const std::string& found) {
+        outcome_.passed = false;
+        std::ostringstream out;
+        out << scenario_.file << ':' << line_ << ": " << expected << " / " << found;
+        outcome_.failure = out.str();
+        return outcome_;
+    }
+    bool failed(const std::string& expected, const std::string& found) {
+        fail(expected, found);
+        return false;
+    }
+
+    bool step(const Words& w) {
+        const std::string& verb = w[0];
+        static const std::vector<std::string> actions = {"open", "press", "type",  "choose",  "scroll",
+                                                         "drag", "step",  "close", "window", "snapshot"};
+        const bool isAction = std::find(actions.begin(), actions.end(), verb) != actions.end();
+        if (isAction) {
+            if (exited_) return failed("no action after the program ended", verb);
+            if (!events_.empty()) return failed("the " + describe(events_.front()) + " to be expected first", verb);
+            watcher_.start();
+            const bool ok = action(w);
+            watcher_.stop();
+            QCoreApplication::processEvents();
+            if (!modalProblem_.empty()) return failed("a KOBRIX message box with one OK button and no icon", modalProblem_);
+            if (ended_) exited_ = true;
+            return ok;
+        }
+        return expectation(w);
+    }
+
+    void answerModal() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr) {
+            modalProblem_ = "a modal window that is no message box";
+            modal->close();
+            return;
+        }
+        const auto buttons = box->buttons();
+        if (box->windowTitle() != QStringLiteral("KOBRIX")) modalProblem_ = "title " + box->windowTitle().toStdString();
+        if (buttons.size() != 1 || buttons.front()->text() != QStringLiteral("OK")) {
+            modalProblem_ = "buttons other than one OK";
+        }
+        if (box->icon() != QMessageBox::NoIcon) modalProblem_ = "an icon";
+        events_.push_back({Event::Message, box->text().toStdString()});
+        if (!buttons.isEmpty()) {
+            QTest::mouseClick(buttons.front(), Qt::LeftButton);
+        }
+        if (box->isVisible()) box->done(0);
+    }
+
+    // --- names ---
+
+    bool splitTarget(const std::string& target, std::string& screen, std::string& control) {
+        const auto dot = target.find('.');
+        if (dot == std::string::npos) return failed("SCREEN.CONTROL", target);
+        screen = target.substr(0, dot);
+        control = target.substr(dot + 1);
+        return true;
+    }
+
+    bool knownScreen(const std::string& name) {
+        if (findScreen(name) == nullptr) return failed("a screen of the program", "unknown screen " + name);
+        return true;
+    }
+
+    Screen* existing(const std::string& name) {
+        if (!knownScreen(name)) return nullptr;
+        Screen* s = shell_->screen(name);
+        if (s == nullptr) failed("screen " + name + " created", "it has not been created yet");
+        return s;
+    }
+
+    const Control* control(const std::string& target, Screen** screenOut = nullptr) {
+        std::string screenName, controlName;
+        if (!splitTarget(target, screenName, controlName)) return nullptr;
+        Screen* s = existing(screenName);
+        if (s == nullptr) return nullptr;
+        const Control* c = s->find(controlName);
+        if (c == nullptr) failed("a control of " + screenName, "unknown control " + controlName);
+        if (screenOut != nullptr) *screenOut = s;
+        return c;
+    }
+
+    bool arity(const Words& w, std::size_t count, const char* form) {
+        if (w.size() != count) return failed(form, "a line with " + std::to_string(w.size() - 1) + " arguments");
+        return true;
+    }
+
+    std::optional<int> number(const std::string& text) {
+        try {
+            std::size_t used = 0;
+            const int value = std::stoi(text, &used);
+            if (used == text.size()) return value;
+        } catch (...) {
+        }
+        failed("a whole number", text);
+        return std::nullopt;
+    }
+
+    // --- actions ---
+
+    bool action(const Words& w) {
+        const std::string& verb = w[0];
+        if (verb == "open") {
+            if (!arity(w, 2, "open S") || !knownScreen(w[1])) return false;
+            shell_->show(w[1]);
+            return true;
+        }
+        if (verb == "press") {
+            if (!arity(w, 2, "press S.C")) return false;
+            Screen* s = nullptr;
+            const Control* c = control(w[1], &s);
+            if (c == nullptr) return false;
+            if (!shell_->shown(s->name())) return failed("screen " + std::string(s->name()) + " shown", "it is hidden");
+            auto* button = qobject_cast<QAbstractButton*>(c->widget);
+            if (button == nullptr) return failed("a button or option", w[1]);
+            if (!button->isVisibleTo(s) || !button->isEnabled()) return failed("a visible, enabled control", w[1]);
+            QPoint at = button->rect().center();
+            if (auto* option = qobject_cast<QRadioButton*>(button)) {
+                QStyleOptionButton style;
+                style.initFrom(option);
+                at = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option).center();
+            }
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+            return true;
+        }
+        if (verb == "type") {
+            if (!arity(w, 3, "type S.C TEXT")) return false;
+            const Control* c = control(w[1]);
+            if (c == nullptr) return false;
+            QLineEdit* edit = qobject_cast<QLineEdit*>(c->widget);
+            if (auto* combo = qobject_cast<QComboBox*>(c->widget)) edit = combo->lineEdit();
+            if (edit == nullptr) return failed("a field or combo", w[1]);
+            edit->setFocus();
+            edit->selectAll();
+            edit->insert(QString::fromStdString(w[2]));
+            if (edit->text() != QString::fromStdString(w[2])) return failed("the field to take the text", w[1]);
+            return true;
+        }
+        if (verb == "choose") {
+            if (!arity(w, 3, "choose S.C TEXT")) return false;
+            const Control* c = control(w[1]);
+            if (c == nullptr) return false;
+            const QString entry = QString::fromStdString(w[2]);
+            if (auto* combo = qobject_cast<QComboBox*>(c->widget)) {
+                const int index = combo->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+                if (index < 0) return failed("an entry " + inQuotes(w[2]) + " in " + w[1], "no such entry");
+                combo->setCurrentIndex(index);
+                Q_EMIT combo->activated(index);
+                return true;
+            }
+            if (auto* list = qobject_cast<QListWidget*>(c->widget)) {
+                const auto found = list->findItems(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+                if (found.isEmpty()) return failed("an entry " + inQuotes(w[2]) + " in " + w[1], "no such entry");
+                list->setCurrentItem(found.front());
+                return true;
+            }
+            return failed("a combo or list", w[1]);
+        }
+        if (verb == "scroll" || verb == "drag") {
+            if (!arity(w, 3, "scroll S.C N")) return false;
+            Screen* s = nullptr;
+            const Control* c = control(w[1], &s);
+            if (c == nullptr) return false;
+            auto* bar = qobject_cast<QScrollBar*>(c->widget);
+            if (bar == nullptr) return failed("a scroll bar", w[1]);
+            const auto value = number(w[2]);
+            if (!value) return false;
+            if (verb == "scroll") {
+                bar->setValue(*value);
+            } else {
+                s->dragThumb(c->row->name, *value);
+            }
+            return true;
+        }
+        if (verb == "step") {
+            if (!arity(w, 3, "step S.C line+|line-|page+|page-")) return false;
+            const Control* c = control(w[1]);
+            if (c == nullptr) return false;
+            auto* bar = qobject_cast<QScrollBar*>(c->widget);
+            if (bar == nullptr) return failed("a scroll bar", w[1]);
+            const std::string& how = w[2];
+            if (how == "line+") {
+                bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            } else if (how == "line-") {
+                bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            } else if (how == "page+") {
+                bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            } else if (how == "page-") {
+                bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+            } else {
+                return failed("line+, line-, page+ or page-", how);
+            }
+            return true;
+        }
+        if (verb == "close") {
+            if (!arity(w, 2, "close S")) return false;
+            Screen* s = existing(w[1]);
+            if (s == nullptr) return false;
+            if (shell_->top() != s) return failed(w[1] + " to be what the user sees", topName());
+            shell_->window().close();
+            return true;
+        }
+        if (verb == "window") {
+            if (!arity(w, 3, "window W H")) return false;
+            const auto width = number(w[1]);
+            if (!width) return false;
+            const auto height = number(w[2]);
+            if (!height) return false;
+            if (*width < 1 || *height < 1) return failed("a positive size", w[1] + " x " + w[2]);
+            shell_->window().resize(*width, *height);
+            QCoreApplication::processEvents();
+            shell_->fitToWindow();
+            return true;
+        }
+        if (verb == "snapshot") {
+            if (!arity(w, 2, "snapshot FILE.png")) return false;
+            QCoreApplication::processEvents();
+            if (!shell_->window().grab().save(QString::fromStdString(w[1]), "PNG")) {
+                return failed("a picture saved", "cannot write " + w[1]);
+            }
+            return true;
+        }
+        return failed("a known verb", verb);
+    }
+
+    std::string topName() const { return shell_->top() ? std::string(shell_->top()->name()) : "no screen"; }
+
+    // --- expectations ---
+
+    bool expectation(const Words& w) {
+        const std::string& verb = w[0];
+        if (verb == "expect") return expect(w);
+        if (verb == "expect-top") {
+            if (!arity(w, 2, "expect-top S") || !knownScreen(w[1])) return false;
+            Screen* top = shell_->top();
+            if (top == nullptr || top->name() != w[1]) return failed(w[1] + " on top", topName());
+            if (shell_->window().windowTitle() != top->windowTitle()) {
+                return failed("window title " + inQuotes(std::string(top->title())),
+                              inQuotes(shell_->window().windowTitle().toStdString()));
+            }
+            return true;
+        }
+        if (verb == "expect-tab-order") {
+            if (w.size() < 2) return failed("expect-tab-order S C...", "no screen");
+            Screen* s = existing(w[1]);
+            if (s == nullptr) return false;
+            std::vector<std::string> want(w.begin() + 2, w.end());
+            std::vector<std::string> found;
+            QWidget* first = s->nextInFocusChain();
+            for (QWidget* at = first; at != nullptr && at != s;) {
+                if (s->isAncestorOf(at) && (at->focusPolicy() & Qt::TabFocus) && s->find(at->objectName().toStdString()) &&
+                    s->find(at->objectName().toStdString())->widget == at) {
+                    found.push_back(at->objectName().toStdString());
+                }
+                at = at->nextInFocusChain();
+                if (at == first) break;
+            }
+            if (found != want) return failed(join(want), join(found));
+            return true;
+        }
+        if (verb == "expect-message" || verb == "expect-any-message") {
+            const bool any = verb == "expect-any-message";
+            if (!arity(w, any ? 1 : 2, any ? "expect-any-message" : "expect-message TEXT")) return false;
+            const auto it = std::find_if(events_.begin(), events_.end(),
+                                         [](const Event& e) { return e.kind == Event::Message; });
+            if (it == events_.end()) return failed(any ? "a message box" : "message " + inQuotes(w[1]), "no message box");
+            if (!any && it->text != w[1]) return failed("message " + inQuotes(w[1]), "message " + inQuotes(it->text));
+            events_.erase(it);
+            return true;
+        }
+        if (verb == "ignore-messages") {
+            std::erase_if(events_, [](const Event& e) { return e.kind == Event::Message; });
+            return true;
+        }
+        if (verb == "expect-printed" || verb == "expect-print-end") {
+            const bool end = verb == "expect-print-end";
+            if (!arity(w, end ? 1 : 2, end ? "expect-print-end" : "expect-printed TEXT")) return false;
+            const auto it = std::find_if(events_.begin(), events_.end(),
+                                         [](const Event& e) { return e.kind != Event::Message; });
+            const std::string want = end ? "the end of a printed document" : "printed line " + inQuotes(w[1]);
+            if (it == events_.end()) return failed(want, "nothing printed");
+            if (end ? it->kind != Event::PrintEnd : (it->kind != Event::Printed || it->text != w[1])) {
+                return failed(want, describe(*it));
+            }
+            events_.erase(it);
+            return true;
+        }
+        if (verb == "expect-exit") {
+            if (!arity(w, 1, "expect-exit")) return false;
+            if (!ended_) return failed("the program to have ended", "it is running");
+            return true;
+        }
+        return failed("a known verb", verb);
+    }
+
+    static std::string join(const std::vector<std::string>& words) {
+        std::string out;
+        for (const auto& word : words) out += (out.empty() ? "" : " ") + word;
+        return out.empty() ? "(none)" : out;
+    }
+
+    bool expectBool(const std::string& text, bool actual, const std::string& what) {
+        if (text != "true" && text != "false") return failed("true or false", text);
+        if ((text == "true") != actual) return failed(what + " " + text, actual ? "true" : "false");
+        return true;
+    }
+
+    bool expect(const Words& w) {
+        if (w.size() < 3) return failed("expect TARGET VALUE...", "too few arguments");
+        const std::string& target = w[1];
+        // Screen properties: S.title, S.shown, S.exists.
+        const auto dot = target.find('.');
+        if (dot == std::string::npos) return failed("S.C or S.property", target);
+        const std::string screenName = target.substr(0, dot);
+        const std::string rest = target.substr(dot + 1);
+        if (!knownScreen(screenName)) return false;
+        if (rest == "title" || rest == "shown" || rest == "exists") {
+            if (!arity(w, 3, "expect S.property VALUE")) return false;
+            if (rest == "exists") return expectBool(w[2], shell_->screen(screenName) != nullptr, target);
+            if (rest == "shown") return expectBool(w[2], shell_->shown(screenName), target);
+            Screen* s = existing(screenName);
+            if (s == nullptr) return false;
+            if (std::string(s->title()) != w[2]) return failed("title " + inQuotes(w[2]), inQuotes(std::string(s->title())));
+            return true;
+        }
+        // Control properties: S.C or S.C.property.
+        const auto second = rest.find('.');
+        const std::string controlName = rest.substr(0, second);
+        const std::string property = second == std::string::npos ? "" : rest.substr(second + 1);
+        Screen* s = nullptr;
+        const Control* c = control(screenName + "." + controlName, &s);
+        if (c == nullptr) return false;
+        QWidget* widget = c->widget;
+        if (property.empty()) {
+            if (!arity(w, 3, "expect S.C TEXT")) return false;
+            const std::string actual = s->text(controlName);
+            if (actual != w[2]) return failed(inQuotes(w[2]), inQuotes(actual));
+            return true;
+        }
+        if (property == "visible") return arity(w, 3, "expect S.C.visible B") && expectBool(w[2], widget->isVisibleTo(s), target);
+        if (property == "checked") {
+            if (!arity(w, 3, "expect S.C.checked B")) return false;
+            auto* option = qobject_cast<QAbstractButton*>(widget);
+            if (option == nullptr || !option->isCheckable()) return failed("an option", target);
+            return expectBool(w[2], option->isChecked(), target);
+        }
+        if (property == "value") {
+            if (!arity(w, 3, "expect S.C.value N")) return false;
+            auto* bar = qobject_cast<QScrollBar*>(widget);
+            if (bar == nullptr) return failed("a scroll bar", target);
+            const auto want = number(w[2]);
+            if (!want) return false;
+            if (bar->value() != *want) return failed(w[2], std::to_string(bar->value()));
+            return true;
+        }
+        if (property == "items") {
+            std::vector<std::string> want(w.begin() + 2, w.end());
+            std::vector<std::string> found;
+            if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+                for (int i = 0; i < combo->count(); ++i) found.push_back(combo->itemText(i).toStdString());
+            } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+                for (int i = 0; i < list->count(); ++i) found.push_back(list->item(i)->text().toStdString());
+            } else {
+                return failed("a combo or list", target);
+            }
+            if (found != want) return failed(quotedList(want), quotedList(found));
+            return true;
+        }
+        if (property == "back" || property == "fore") {
+            if (!arity(w, 3, "expect S.C.back COLOUR")) return false;
+            const std::string actual = property == "back" ? back(*c) : fore(*c);
+            if (actual != w[2]) return failed(w[2], actual);
+            return true;
+        }
+        if (property == "pos" || property == "size") {
+            if (!arity(w, 4, "expect S.C.pos L T")) return false;
+            const auto [a, b] = property == "pos" ? position(*s, *c) : extent(*s, *c);
+            if (std::to_string(a) != w[2] || std::to_string(b) != w[3]) {
+                return failed(w[2] + " " + w[3], std::to_string(a) + " " + std::to_string(b));
+            }
+            return true;
+        }
+        if (property == "font") {
+            const QFont font = widget->font();
+            const TypeFace face = c->face;
+            const bool applied = scaledFont(face, s->scale()).pixelSize() == font.pixelSize();
+            const double points = applied ? face.points : font.pixelSize() / s->scale() * 0.75;
+            std::string found = formatPoints(points);
+            if (font.bold()) found += " b";
+            if (font.italic()) found += " i";
+            std::string want;
+            for (std::size_t i = 2; i < w.size(); ++i) want += (i > 2 ? " " : "") + w[i];
+            char* end = nullptr;
+            const double wantPoints = std::strtod(w[2].c_str(), &end);
+            std::string wantNormal = formatPoints(wantPoints);
+            for (std::size_t i = 3; i < w.size(); ++i) wantNormal += " " + w[i];
+            if (found != wantNormal) return failed(want, found);
+            return true;
+        }
+        return failed("a known property", property);
+    }
+
+    static std::string quotedList(const std::vector<std::string>& items) {
+        std::string out;
+        for (const auto& item : items) out += (out.empty() ? "" : " ") + inQuotes(item);
+        return out.empty() ? "(empty)" : out;
+    }
+
+    static std::string back(const Control& c) {
+        const QWidget* w = c.widget;
+        switch (c.row->kind) {
+            case ControlKind::Field:
+            case ControlKind::Combo:
+            case ControlKind::List:
+                return hex(w->palette().color(QPalette::Base));
+            case ControlKind::Button:
+            case ControlKind::HScroll:
+            case ControlKind::VScroll:
+                return hex(w->palette().color(QPalette::Button));
+            case ControlKind::Shape:
+                return c.look.fill ? hexRgb(*c.look.fill) : "transparent";
+            case ControlKind::Line:
+            case ControlKind::Image:
+            case ControlKind::Picture:
+                return "transparent";
+            default:
+                return w->autoFillBackground() ? hex(w->palette().color(QPalette::Window)) : "transparent";
+        }
+    }
+
+    static std::string fore(const Control& c) {
+        const QWidget* w = c.widget;
+        switch (c.row->kind) {
+            case ControlKind::Field:
+            case ControlKind::Combo:
+            case ControlKind::List:
+                return hex(w->palette().color(QPalette::Text));
+            case ControlKind::Button:
+                return hex(w->palette().color(QPalette::ButtonText));
+            case ControlKind::Shape:
+            case ControlKind::Line:
+                return hexRgb(c.look.lineColour.value_or(kBlack));
+            default:
+                return hex(w->palette().color(QPalette::WindowText));
+        }
+    }
+
+    // Back from pixels to the stored twips: 15 twips a pixel at scale 1.
+    static int toTwips(int pixels, double scale) { return static_cast<int>(std::lround(pixels / scale)) * 15; }
+
+    static std::pair<int, int> position(const Screen& s, const Control& c) {
+        if (c.row->kind == ControlKind::Line) return {twips(c.row->geometry.a), twips(c.row->geometry.b)};
+        const QRect g = c.widget->geometry();
+        const int shift = c.container == nullptr ? s.offsetX() : 0;
+        return {toTwips(g.x() - shift, s.scale()), toTwips(g.y(), s.scale())};
+    }
+
+    static std::pair<int, int> extent(const Screen& s, const Control& c) {
+        if (c.row->kind == ControlKind::Line) {
+            return {twips(c.row->geometry.c) - twips(c.row->geometry.a), twips(c.row->geometry.d) - twips(c.row->geometry.b)};
+        }
+        const QRect g = c.widget->geometry();
+        return {toTwips(g.width(), s.scale()), toTwips(g.height(), s.scale())};
+    }
+
+    const Scenario& scenario_;
+    bool verbose_;
+    std::unique_ptr<Shell> shell_;
+    QTimer watcher_;
+    std::deque<Event> events_;
+    std::string modalProblem_;
+    Outcome outcome_;
+    int line_ = 0;
+    int printJobs_ = 0;
+    bool ended_ = false;
+    bool exited_ = false;
+};
+
+}  // namespace
+
+Outcome run(const Scenario& scenario, bool verbose) {
+    Run run(scenario, verbose);
+    return run.execute();
+}
+
+}  // namespace kobrix::scenario

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kobrix {
+
+// What every program of the project sets up once its QApplication exists:
+// the style, the embedded typeface as the application's font.
+void setUpApplication();
+
+}  // namespace kobrix

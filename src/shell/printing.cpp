@@ -1,0 +1,74 @@
+#include "shell/printing.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "layout/fonts.h"
+
+namespace kobrix {
+
+namespace {
+
+// Lines of text down the page, a new page when one is full.
+class PagePrinter : public LinePrinter {
+public:
+    explicit PagePrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+    ~PagePrinter() override {
+        if (painter_.isActive()) painter_.end();
+    }
+
+    void printLine(std::string_view text) override {
+        if (!begin()) return;
+        const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
+        const int lineHeight = painter_.fontMetrics().lineSpacing();
+        if (y_ + lineHeight > page.height()) {
+            printer_->newPage();
+            y_ = 0;
+        }
+        painter_.drawText(0, y_ + painter_.fontMetrics().ascent(),
+                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        y_ += lineHeight;
+    }
+
+    void endDocument() override {
+        if (!begin()) return;
+        painter_.end();
+        started_ = false;
+    }
+
+private:
+    bool begin() {
+        if (started_) return painter_.isActive();
+        started_ = true;
+        y_ = 0;
+        if (!painter_.begin(printer_.get())) return false;
+        loadEmbeddedFonts();
+        QFont font(QString::fromLatin1(kFamily));
+        font.setPointSizeF(12);
+        painter_.setFont(QFont(font, printer_.get()));
+        return true;
+    }
+
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+    bool started_ = false;
+    int y_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<LinePrinter> openDefaultPrinter() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return nullptr;
+    return std::make_unique<PagePrinter>(std::make_unique<QPrinter>(info));
+}
+
+std::unique_ptr<LinePrinter> openPdfPrinter(const QString& file) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(file);
+    return std::make_unique<PagePrinter>(std::move(printer));
+}
+
+}  // namespace kobrix

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include "layout/screen.h"
+
+namespace kobrix {
+
+// The machine's default printer, or null when it has none.
+std::unique_ptr<LinePrinter> openDefaultPrinter();
+
+// A printer that writes its document to a PDF file.
+std::unique_ptr<LinePrinter> openPdfPrinter(const QString& file);
+
+}  // namespace kobrix

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "layout/screen.h"
+
+namespace kobrix {
+
+struct ScreenEntry {
+    std::string_view name;
+    ScreenFactory create;
+};
+
+// Every screen of the program, by name.
+std::span<const ScreenEntry> screenRegistry();
+const ScreenEntry* findScreen(std::string_view name);
+
+}  // namespace kobrix

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "layout/screen.h"
+
+namespace kobrix {
+
+class Shell;
+
+// The program's one top-level window: it shows the screen the user sees,
+// scaled to fit, and its close command ends the program.
+class MainWindow : public QWidget {
+public:
+    explicit MainWindow(Shell& shell);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Shell& shell_;
+};
+
+struct ShellOptions {
+    // Called when the program ends (EXIT, the window's close command).
+    std::function<void()> onEnd;
+    // The default printer, or null when there is none.
+    std::function<std::unique_ptr<LinePrinter>()> openPrinter;
+};
+
+// The screens of one run: each created on its first show and kept until the
+// program ends; the one the user sees is the most recently shown of those
+// whose shown flag is set.
+class Shell : public ScreenHost {
+public:
+    explicit Shell(ShellOptions options);
+    ~Shell() override;
+
+    // Creates and shows START.
+    void start();
+
+    void show(std::string_view screen) override;
+    void hide(std::string_view screen) override;
+    void endProgram() override;
+    std::unique_ptr<LinePrinter> openPrinter() override;
+
+    MainWindow& window() { return *window_; }
+    // The screen if it has been created, else null.
+    Screen* screen(std::string_view name) const;
+    bool shown(std::string_view name) const;
+    Screen* top() const { return top_; }
+    bool ended() const { return ended_; }
+
+    // Fits the screen the user sees to the window's client area.
+    void fitToWindow();
+
+private:
+    Screen* create(std::string_view name);
+    void updateTop();
+
+    ShellOptions options_;
+    std::unique_ptr<MainWindow> window_;
+    std::vector<std::unique_ptr<Screen>> screens_;
+    std::vector<Screen*> shownOrder_;  // oldest first
+    Screen* top_ = nullptr;
+    bool ended_ = false;
+};
+
+// Scale and horizontal offset that fit a 640 x 480 layout into a client area.
+struct Fit {
+    double scale;
+    int offsetX;
+};
+Fit fitFor(int width, int height);
+
+}  // namespace kobrix

@@ -1,0 +1,107 @@
+// The opening screen: banner, emblem, welcome texts, START / ABOUT / EXIT.
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+#include "layout/fonts.h"
+#include "screens/screens.h"
+
+namespace kobrix {
+
+namespace {
+
+using enum ControlKind;
+
+// Banner: the program's name in red lettering with a yellow outline and
+// shadow on a blue field.
+void drawBanner(QPainter& p) {
+    p.fillRect(QRectF(0, 0, 384, 288), QColor(0x00, 0x00, 0xC0));
+    p.setPen(QPen(QColor(0x40, 0x40, 0xFF), 3));
+    p.drawRect(QRectF(6, 6, 372, 276));
+    QFont font(QString::fromLatin1(kFamily));
+    font.setPixelSize(96);
+    font.setBold(true);
+    font.setItalic(true);
+    QPainterPath name;
+    name.addText(0, 0, font, QStringLiteral("KOBRIX"));
+    const QRectF bounds = name.boundingRect();
+    name.translate((384 - bounds.width()) / 2 - bounds.left(), (288 - bounds.height()) / 2 - bounds.top());
+    p.fillPath(name.translated(6, 6), QColor(0xFF, 0xFF, 0x00));
+    p.fillPath(name, QColor(0xE0, 0x00, 0x00));
+    p.strokePath(name, QPen(QColor(0xFF, 0xFF, 0x00), 2));
+    p.setPen(QPen(QColor(0xFF, 0xFF, 0x00), 4));
+    p.drawLine(QLineF(40, 232, 344, 232));
+    p.setPen(QPen(QColor(0xE0, 0x00, 0x00), 4));
+    p.drawLine(QLineF(40, 244, 344, 244));
+}
+
+// Emblem: a small red five-pointed star.
+void drawEmblem(QPainter& p) {
+    QPolygonF star;
+    const QPointF centre(10.5, 9.8);
+    for (int i = 0; i < 10; ++i) {
+        const double radius = i % 2 == 0 ? 9.4 : 3.7;
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        star << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+    }
+    p.setPen(QPen(QColor(0x80, 0x00, 0x00), 0.8));
+    p.setBrush(QColor(0xFF, 0x00, 0x00));
+    p.drawPolygon(star);
+}
+
+constexpr PictureArt kPictures[] = {
+    {"Image1", 384, 288, drawBanner},
+    {"Image2", 21, 18, drawEmblem},
+};
+
+constexpr ControlRow kRows[] = {
+    {"Command4", Button, {8040, 2520, 1215, 495}, 10, "9.75 b", "", "EXIT"},
+    {"Command3", Button, {8040, 1080, 1215, 495}, 9, "9.75 b", "", "ABOUT"},
+    {"Command1", Button, {8040, 480, 1215, 495}, 7, "9.75 b", "", "START"},
+    {"Image2", Image, {4080, 3840, 315, 270}, -1, "", "picture"},
+    {"Label8", Label, {1800, 3240, 5895, 495}, 11, "24 b i", "text #00FF00, transparent", "WELCOME TO KOBRIX !"},
+    {"Label7", Label, {240, 6240, 8655, 495}, 6, "9.75 b", "Y",
+     "AN EXCELLENT REFERENCE FOR APPRENTICES AND JOURNEYMEN ALIKE !"},
+    {"Label6", Label, {240, 5880, 4455, 255}, 5, "9.75 b", "Y", "ALSO HAS BUILT IN ERROR MESSAGES."},
+    {"Label5", Label, {240, 5520, 5055, 255}, 4, "9.75 b", "Y", "FAST,EASY TO USE ."},
+    {"Label4", Label, {240, 5160, 9135, 255}, 3, "9.75 b", "Y",
+     "CAN ALSO BE OF USE AT HOME FOR THOSE WHO TINKER IN THE WORKSHOP."},
+    {"Label3", Label, {240, 4560, 8655, 495}, 2, "9.75 b", "Y",
+     "HAS THE FEATURES MOST USED BY TRADESMEN SUCH AS MACHINISTS,TOOLMAKERS,ELECTRICIANS,AND OTHERS."},
+    {"Label2", Label, {240, 4200, 7695, 255}, 1, "9.75 b", "Y",
+     "AN INDUSTRIAL STRENGTH PROGRAM  TO SAVE TIME IN THE SHOP."},
+    {"Image1", Image, {360, 120, 7455, 3015}, -1, "", "picture, stretched"},
+};
+
+constexpr ScreenLayout kLayout{"START", "KOBRIX", "#804040", "", kRows, kPictures};
+
+constexpr std::string_view kDisclaimer =
+    "THIS PROGRAM WAS DESIGNED AND WRITTEN BY A HOLVEC SKILLED TRADESMAN TO HELP TRADESMEN WITH THE EVERYDAY MATH "
+    "CALCULATIONS THAT ARE PART OF THEIR JOB. ALL PRECAUTIONS HAVE BEEN MADE TO INSURE THE ACCURACY OF THE "
+    "DATA.HOWEVER NO RESPONSIBILITY WILL BE ACCEPTED FOR ANY ERRORS OR DAMAGE EITHER REAL OR IMAGINED.";
+
+class Start : public Screen {
+public:
+    explicit Start(ScreenHost& host) : Screen(kLayout, host) {
+        onClick("Command1", &Start::command1Click);
+        onClick("Command3", &Start::command3Click);
+        onClick("Command4", &Start::command4Click);
+    }
+
+private:
+    void command1Click() {
+        showScreen("LIST");
+        hideScreen("START");
+    }
+    void command3Click() { message(kDisclaimer); }
+    void command4Click() { endProgram(); }
+};
+
+}  // namespace
+
+std::unique_ptr<Screen> makeStart(ScreenHost& host) { return makeScreen<Start>(host); }
+
+}  // namespace kobrix
