@@ -1,0 +1,15 @@
+// Acme Threads: its controls are still to come.
+
+#include "screens/screens.h"
+
+namespace kobrix {
+
+namespace {
+
+constexpr ScreenLayout kLayout{"ACME", "ACME THREADS", "#004040", "", {}};
+
+}  // namespace
+
+std::unique_ptr<Screen> makeAcme(ScreenHost& host) { return std::make_unique<Screen>(kLayout, host); }
+
+}  // namespace kobrix

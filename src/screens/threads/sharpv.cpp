@@ -1,0 +1,15 @@
+// Sharp V Threads: its controls are still to come.
+
+#include "screens/screens.h"
+
+namespace kobrix {
+
+namespace {
+
+constexpr ScreenLayout kLayout{"SHARPV", "SHARP V THREADS", "#004040", "", {}};
+
+}  // namespace
+
+std::unique_ptr<Screen> makeSharpV(ScreenHost& host) { return std::make_unique<Screen>(kLayout, host); }
+
+}  // namespace kobrix

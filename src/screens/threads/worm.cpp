@@ -1,0 +1,15 @@
+// Worm Threads: its controls are still to come.
+
+#include "screens/screens.h"
+
+namespace kobrix {
+
+namespace {
+
+constexpr ScreenLayout kLayout{"WORM", "WORM THREADS", "#004040", "", {}};
+
+}  // namespace
+
+std::unique_ptr<Screen> makeWorm(ScreenHost& host) { return std::make_unique<Screen>(kLayout, host); }
+
+}  // namespace kobrix
