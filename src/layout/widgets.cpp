@@ -1,6 +1,8 @@
 #include "layout/widgets.h"
 
 #include <QPainter>
+
+#include <algorithm>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -16,7 +18,8 @@ void WrappingButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
-    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) / 2 + 1;
+    // A narrow margin, so that captions break only where the button is really too small.
+    const int margin = std::max(2, height() / 12);
     const QRect area = rect().adjusted(margin, 0, -margin, 0);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());

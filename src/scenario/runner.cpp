@@ -408,6 +408,11 @@ private:
                 at = at->nextInFocusChain();
                 if (at == first) break;
             }
+            // Focus moves round a ring; it begins at the lowest tab position.
+            const auto lowest = std::min_element(found.begin(), found.end(), [s](const auto& a, const auto& b) {
+                return s->find(a)->row->tab < s->find(b)->row->tab;
+            });
+            std::rotate(found.begin(), lowest, found.end());
             if (found != want) return failed(join(want), join(found));
             return true;
         }

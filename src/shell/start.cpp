@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 #include "layout/fonts.h"
@@ -27,8 +29,12 @@ void drawBanner(QPainter& p) {
     font.setItalic(true);
     QPainterPath name;
     name.addText(0, 0, font, QStringLiteral("KOBRIX"));
-    const QRectF bounds = name.boundingRect();
-    name.translate((384 - bounds.width()) / 2 - bounds.left(), (288 - bounds.height()) / 2 - bounds.top());
+    // Fit the lettering inside the border with room for its shadow.
+    QRectF bounds = name.boundingRect();
+    const double shrink = std::min(1.0, 320.0 / bounds.width());
+    name = QTransform::fromScale(shrink, shrink).map(name);
+    bounds = name.boundingRect();
+    name.translate((384 - bounds.width()) / 2 - bounds.left() - 3, (272 - bounds.height()) / 2 - bounds.top());
     p.fillPath(name.translated(6, 6), QColor(0xFF, 0xFF, 0x00));
     p.fillPath(name, QColor(0xE0, 0x00, 0x00));
     p.strokePath(name, QPen(QColor(0xFF, 0xFF, 0x00), 2));
