@@ -44,3 +44,8 @@ foreach(scenario ${KOBRIX_SCENARIOS})
   add_test(NAME "scenario.${stem}" COMMAND kobrix-scenario "${scenario}")
   set_tests_properties("scenario.${stem}" PROPERTIES LABELS ui ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
 endforeach()
+
+# The runner itself must fail scenarios that are wrong, loudly.
+add_test(NAME scenario.runner-fails-what-is-wrong COMMAND kobrix-scenario "${CMAKE_CURRENT_SOURCE_DIR}/tests/runner/must_fail.scn")
+set_tests_properties(scenario.runner-fails-what-is-wrong PROPERTIES LABELS ui ENVIRONMENT QT_QPA_PLATFORM=offscreen
+                     PASS_REGULAR_EXPRESSION "\n0 passed, 12 failed\n" TIMEOUT 60)

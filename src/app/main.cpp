@@ -1,6 +1,7 @@
 // KOBRIX: the workshop calculator.
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
         .openPrinter = [] { return kobrix::openDefaultPrinter(); },
     });
     shell.start();
+    // Maximised; without a window manager to do it, cover the screen by hand.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) shell.window().setGeometry(screen->availableGeometry());
     shell.window().showMaximized();
     return QApplication::exec();
 }
