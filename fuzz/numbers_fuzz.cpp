@@ -1,0 +1,150 @@
+// Properties of the number layer, checked on arbitrary input.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "common/numbers.h"
+
+namespace {
+
+using kobrix::Fixed;
+
+__extension__ typedef __int128 Wide;
+
+[[noreturn]] void fault(const char* what) {
+    std::fprintf(stderr, "property broken: %s\n", what);
+    std::abort();
+}
+
+void check(bool holds, const char* what) {
+    if (!holds) fault(what);
+}
+
+bool inRange(Wide v) {
+    return v >= std::numeric_limits<std::int64_t>::min() && v <= std::numeric_limits<std::int64_t>::max();
+}
+
+// a x b / 10000, rounded to nearest with exact halves to even, worked on magnitudes.
+Wide referenceProduct(std::int64_t a, std::int64_t b) {
+    const bool negative = (a < 0) != (b < 0);
+    const Wide magnitude = (a < 0 ? -Wide{a} : Wide{a}) * (b < 0 ? -Wide{b} : Wide{b});
+    Wide quotient = magnitude / 10000;
+    const Wide remainder = magnitude % 10000;
+    if (remainder > 5000 || (remainder == 5000 && quotient % 2 == 1)) ++quotient;
+    return negative ? -quotient : quotient;
+}
+
+template <class T>
+T take(const std::uint8_t*& data, std::size_t& size) {
+    T value{};
+    const std::size_t n = std::min(size, sizeof(T));
+    std::memcpy(&value, data, n);
+    data += n;
+    size -= n;
+    return value;
+}
+
+int significantDigits(const std::string& text) {
+    int digits = 0;
+    bool leading = true;
+    for (const char c : text) {
+        if (c == 'E') break;
+        if (c < '0' || c > '9') continue;
+        if (leading && c == '0') continue;
+        leading = false;
+        ++digits;
+    }
+    return digits;
+}
+
+void textProperties(std::string_view text) {
+    const double lenient = kobrix::readNumber(text);  // never fails
+    const auto strict = kobrix::strictNumber(text);
+    if (strict.ok()) {
+        check(lenient == *strict, "the lenient reader agrees with strict conversion on a whole number");
+        const auto fixed = kobrix::strictFixed(text);
+        if (fixed.ok()) {
+            check(std::fabs(fixed->toDouble() - *strict) <= 0.00005 * (1 + 1e-9) + std::fabs(*strict) * 1e-15,
+                  "a number read straight to four decimals lies within half a step of it");
+        }
+    } else {
+        check(kobrix::strictFixed(text).ok() == false || !std::isfinite(lenient),
+              "strict four-decimal conversion takes no text that strict conversion refuses");
+    }
+}
+
+void doubleProperties(double x) {
+    if (!std::isfinite(x)) return;
+    const std::string shown = kobrix::showNumber(x);
+    check(significantDigits(shown) <= 15, "at most 15 significant digits");
+    char reference[64];
+    std::snprintf(reference, sizeof reference, "%.14e", x);
+    const double rounded = std::strtod(reference, nullptr);
+    check(kobrix::readNumber(shown) == (rounded == 0 ? 0.0 : rounded), "the text reads back as the value to 15 digits");
+    const auto fixed = Fixed::fromDouble(x);
+    if (fixed.ok()) {
+        check(std::fabs(fixed->toDouble() - x) <= 0.00005 * (1 + 1e-9) + std::fabs(x) * 1e-15,
+              "a stored double lies within half a step");
+    } else {
+        check(std::fabs(x) >= 922337203685477.0, "only values beyond the range fail to store");
+    }
+}
+
+void fixedProperties(std::int64_t a, std::int64_t b, std::int64_t k) {
+    const Fixed x = Fixed::fromUnits(a);
+    const Fixed y = Fixed::fromUnits(b);
+    check(kobrix::strictFixed(x.text()).ok() && kobrix::strictFixed(x.text())->units() == a,
+          "a four-decimal value reads back from its text");
+    const Wide sum = Wide{a} + b;
+    const auto s = x + y;
+    check(s.ok() == inRange(sum) && (!s.ok() || s->units() == sum), "sums are exact or report overflow");
+    const Wide difference = Wide{a} - b;
+    const auto d = x - y;
+    check(d.ok() == inRange(difference) && (!d.ok() || d->units() == difference), "differences likewise");
+    const Wide scaled = Wide{a} * k;
+    const auto m = x * k;
+    check(m.ok() == inRange(scaled) && (!m.ok() || m->units() == scaled), "products with whole numbers likewise");
+    const Wide product = referenceProduct(a, b);
+    const auto p = x * y;
+    check(p.ok() == inRange(product) && (!p.ok() || p->units() == product), "products round half-even or report overflow");
+}
+
+void divisionProperties(double a, double b) {
+    const auto q = kobrix::intDivide(a, b);
+    const auto r = kobrix::intRemainder(a, b);
+    const auto ra = kobrix::roundToInt32(a);
+    const auto rb = kobrix::roundToInt32(b);
+    if (!ra.ok() || !rb.ok() || *rb == 0) {
+        check(!r.ok(), "a remainder needs whole 32-bit operands and a divisor");
+        return;
+    }
+    check(r.ok(), "a remainder of whole numbers exists");
+    if (q.ok()) check(Wide{*q} * *rb + *r == *ra, "quotient and remainder make up the dividend");
+    check(*r == 0 || (*r < 0) == (*ra < 0), "the remainder has the sign of the dividend");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    textProperties(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::uint8_t* at = data;
+    std::size_t left = size;
+    const auto x = take<double>(at, left);
+    const auto y = take<double>(at, left);
+    doubleProperties(x);
+    doubleProperties(y);
+    std::size_t again = size;
+    const std::uint8_t* from = data;
+    const auto a = take<std::int64_t>(from, again);
+    const auto b = take<std::int64_t>(from, again);
+    const auto k = take<std::int64_t>(from, again);
+    fixedProperties(a, b, k);
+    divisionProperties(x, y);
+    return 0;
+}
