@@ -49,3 +49,46 @@ endforeach()
 add_test(NAME scenario.runner-fails-what-is-wrong COMMAND kobrix-scenario "${CMAKE_CURRENT_SOURCE_DIR}/tests/runner/must_fail.scn")
 set_tests_properties(scenario.runner-fails-what-is-wrong PROPERTIES LABELS ui ENVIRONMENT QT_QPA_PLATFORM=offscreen
                      PASS_REGULAR_EXPRESSION "\n0 passed, 12 failed\n" TIMEOUT 60)
+
+# Installation: the program, its desktop entry, icons and AppStream metadata,
+# all under one application id.
+include(GNUInstallDirs)
+set(KOBRIX_APP_ID org.kobrix.Kobrix)
+install(TARGETS kobrix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES packaging/${KOBRIX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/${KOBRIX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES packaging/${KOBRIX_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+add_executable(make_icons packaging/make_icons.cpp)
+target_link_libraries(make_icons PRIVATE Qt6::Gui)
+set(KOBRIX_ICON_SIZES 16 24 32 48 64 128 256)
+set(KOBRIX_ICON_DIR "${CMAKE_CURRENT_BINARY_DIR}/icons")
+set(KOBRIX_ICON_FILES "")
+foreach(size ${KOBRIX_ICON_SIZES})
+  list(APPEND KOBRIX_ICON_FILES "${KOBRIX_ICON_DIR}/${size}.png")
+  install(FILES "${KOBRIX_ICON_DIR}/${size}.png" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${KOBRIX_APP_ID}.png)
+endforeach()
+add_custom_command(OUTPUT ${KOBRIX_ICON_FILES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${KOBRIX_ICON_DIR}"
+  COMMAND make_icons "${KOBRIX_ICON_DIR}" ${KOBRIX_ICON_SIZES}
+  DEPENDS make_icons VERBATIM)
+add_custom_target(kobrix_icons ALL DEPENDS ${KOBRIX_ICON_FILES})
+
+# A Debian package: cpack -G DEB in the build folder.
+set(CPACK_PACKAGE_NAME kobrix)
+set(CPACK_PACKAGE_VENDOR KOBRIX)
+set(CPACK_PACKAGE_CONTACT "KOBRIX <kobrix@kobrix.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Workshop calculator for machinists, toolmakers and electricians")
+set(CPACK_PACKAGE_DESCRIPTION "Thread forms, three-wire measurement, pipe threads, metric tap drills, bolt circles,
+dividing head, sine plate, taper, right triangles, gears, length and temperature conversion, degrees, area
+and volume, Ohm's law, resistor colours, pay cheque and concrete pad calculators on full-screen screens.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY kobrix)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its window-system plugins at run time, where dpkg-shlibdeps cannot see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_STRIP_FILES ON)
+include(CPack)
