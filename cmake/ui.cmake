@@ -32,7 +32,7 @@ target_link_libraries(kobrix-scenario PRIVATE kobrix_ui Qt6::Test)
 file(GLOB KOBRIX_UI_TESTS CONFIGURE_DEPENDS tests/ui/*.cpp)
 if(KOBRIX_UI_TESTS)
   add_executable(kobrix-ui-tests ${KOBRIX_UI_TESTS})
-  target_link_libraries(kobrix-ui-tests PRIVATE kobrix_ui GTest::gtest)
+  target_link_libraries(kobrix-ui-tests PRIVATE kobrix_ui GTest::gtest Qt6::Test)
   gtest_discover_tests(kobrix-ui-tests PROPERTIES LABELS ui ENVIRONMENT QT_QPA_PLATFORM=offscreen DISCOVERY_TIMEOUT 60
                        DISCOVERY_MODE PRE_TEST)
 endif()

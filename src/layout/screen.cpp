@@ -45,6 +45,13 @@ void setBackground(QWidget* widget, QPalette::ColorRole role, Rgb rgb) {
     widget->setAutoFillBackground(true);
 }
 
+// A label breaks its text into lines at blanks only: a number too wide for
+// its box is cut off at the edge, never broken at its decimal point.
+void setLabelText(QLabel* label, const Look& look, const QString& text) {
+    label->setWordWrap((!look.autosize || look.wrap) && text.contains(QLatin1Char(' ')));
+    label->setText(text);
+}
+
 const PictureArt* pictureFor(const ScreenLayout& layout, std::string_view control) {
     for (const auto& art : layout.pictures) {
         if (art.control == control) return &art;
@@ -82,10 +89,9 @@ void Screen::build() {
             case ControlKind::Label: {
                 auto* label = new QLabel(this);
                 label->setTextFormat(Qt::PlainText);
-                label->setText(text);
                 label->setIndent(0);
                 label->setMargin(0);
-                label->setWordWrap(!look.autosize || look.wrap);
+                setLabelText(label, look, text);
                 const Qt::Alignment horizontal = look.centred ? Qt::AlignHCenter
                                                  : look.right ? Qt::AlignRight
                                                               : Qt::AlignLeft;
@@ -128,6 +134,8 @@ void Screen::build() {
             }
             case ControlKind::Option: {
                 auto* option = new QRadioButton(text, this);
+                // A button fills from the button face; an option's back colour is its window colour.
+                option->setBackgroundRole(QPalette::Window);
                 if (look.back) setBackground(option, QPalette::Window, *look.back);
                 if (look.text) setColour(option, QPalette::WindowText, *look.text);
                 option->setChecked(look.selected);
@@ -138,6 +146,8 @@ void Screen::build() {
                 auto* combo = new QComboBox(this);
                 combo->setEditable(true);
                 combo->setInsertPolicy(QComboBox::NoInsert);
+                // What the user types stays as typed: no completion to a list entry.
+                combo->setCompleter(nullptr);
                 combo->setEditText(text);
                 w = combo;
                 break;
@@ -185,9 +195,24 @@ void Screen::build() {
         }
     }
 
-    // Windowed controls lie above everything drawn on the surface.
+    // Stacking, bottom to top: pictures; the other drawn controls (labels,
+    // lines, shapes) with later rows over earlier ones, so that band labels lie
+    // over the resistor and a caption over its framed rectangle; frames; and
+    // the other windowed controls, so that options placed over a frame that is
+    // stored after them stay in sight.
+    const auto isPicture = [](ControlKind kind) { return kind == ControlKind::Image || kind == ControlKind::Picture; };
     for (Control& control : controls_) {
-        if (!isGraphic(control.row->kind)) control.widget->raise();
+        if (isPicture(control.row->kind)) control.widget->lower();
+    }
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        if (isPicture(it->row->kind)) it->widget->lower();
+    }
+    for (Control& control : controls_) {
+        if (control.row->kind == ControlKind::Frame) control.widget->raise();
+    }
+    for (Control& control : controls_) {
+        const ControlKind kind = control.row->kind;
+        if (!isGraphic(kind) && !isPicture(kind) && kind != ControlKind::Frame) control.widget->raise();
     }
 
     // Focus: the controls that take it, in the order of their tab positions.
@@ -245,7 +270,7 @@ void Screen::placeControl(const Control& control) {
     w->setGeometry(shiftX + px(twips(row.geometry.a), scale_), px(twips(row.geometry.b), scale_),
                    px(twips(row.geometry.c), scale_), px(twips(row.geometry.d), scale_));
     if (auto* graphic = dynamic_cast<GraphicWidget*>(w)) graphic->setScale(scale_);
-    if (control.look.autosize) fitToText(control);
+    if (control.look.autosize || row.kind == ControlKind::Label) fitToText(control);
 }
 
 void Screen::fitToText(const Control& control) {
@@ -259,6 +284,15 @@ void Screen::fitToText(const Control& control) {
         return;
     }
     const QFontMetrics metrics(label->font());
+    if (!control.look.autosize) {
+        // A caption set in this typeface may need a line more than its table
+        // allows; a transparent one grows downward rather than lose its last line.
+        if (!control.look.transparent) return;
+        const QRect needed = metrics.boundingRect(QRect(0, 0, storedWidth - frame, 1 << 20),
+                                                  Qt::TextWordWrap | int(label->alignment()), label->text());
+        label->resize(storedWidth, std::max(storedHeight, needed.height() + frame));
+        return;
+    }
     if (control.look.wrap) {
         // Keeps its width and grows downward.
         const QRect needed = metrics.boundingRect(QRect(0, 0, storedWidth - frame, 1 << 20),
@@ -308,8 +342,9 @@ void Screen::setText(std::string_view control, std::string_view text) {
     QWidget* w = widget(control, "setText");
     const QString value = qs(text);
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        label->setText(value);
-        if (const Control* c = find(control); c->look.autosize) fitToText(*c);
+        const Control* c = find(control);
+        setLabelText(label, c->look, value);
+        fitToText(*c);
     } else if (auto* field = qobject_cast<QLineEdit*>(w)) {
         field->setText(value);
         field->setCursorPosition(0);
@@ -328,7 +363,14 @@ bool Screen::checked(std::string_view option) const {
 }
 
 void Screen::setChecked(std::string_view option, bool on) {
-    if (auto* button = qobject_cast<QRadioButton*>(widget(option, "setChecked"))) button->setChecked(on);
+    auto* button = qobject_cast<QRadioButton*>(widget(option, "setChecked"));
+    if (button == nullptr) return;
+    if (on) return button->setChecked(true);
+    // Qt keeps one option of a group selected; these groups may be left with
+    // none, so the option leaves its group for the moment it is cleared.
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
 }
 
 int Screen::value(std::string_view scrollBar) const {
@@ -422,7 +464,8 @@ void Screen::onTrack(std::string_view scrollBar, std::function<void(int)> handle
 void Screen::onSelect(std::string_view comboOrList, std::function<void()> handler) {
     QWidget* w = widget(comboOrList, "onSelect");
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        connect(combo, &QComboBox::currentIndexChanged, this, [handler = std::move(handler)](int index) {
+        // The user's pick, even of the entry already shown.
+        connect(combo, &QComboBox::activated, this, [handler = std::move(handler)](int index) {
             if (index >= 0) handler();
         });
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {

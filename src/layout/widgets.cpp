@@ -1,5 +1,6 @@
 #include "layout/widgets.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -23,6 +24,15 @@ void WrappingButton::paintEvent(QPaintEvent*) {
     const QRect area = rect().adjusted(margin, 0, -margin, 0);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+void WrappingButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 GraphicWidget::GraphicWidget(QWidget* parent) : QWidget(parent) {

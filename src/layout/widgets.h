@@ -16,6 +16,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter presses a focused button as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Lines, rectangles and pictures are drawn on the screen's surface; they

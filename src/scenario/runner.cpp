@@ -464,7 +464,7 @@ private:
     }
 
     bool expect(const Words& w) {
-        if (w.size() < 3) return failed("expect TARGET VALUE...", "too few arguments");
+        if (w.size() < 2) return failed("expect TARGET VALUE...", "too few arguments");
         const std::string& target = w[1];
         // Screen properties: S.title, S.shown, S.exists.
         const auto dot = target.find('.');
@@ -559,9 +559,13 @@ private:
     }
 
     static std::string quotedList(const std::vector<std::string>& items) {
+        if (items.empty()) return "(empty)";
         std::string out;
-        for (const auto& item : items) out += (out.empty() ? "" : " ") + inQuotes(item);
-        return out.empty() ? "(empty)" : out;
+        for (const auto& item : items) {
+            if (!out.empty()) out.push_back(' ');
+            out.append(inQuotes(item));
+        }
+        return out;
     }
 
     static std::string back(const Control& c) {

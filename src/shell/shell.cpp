@@ -93,6 +93,8 @@ void Shell::updateTop() {
     fitToWindow();
     top_->show();
     top_->raise();
+    // The user starts typing where the tab order starts: the first field of a calculator.
+    if (const auto order = top_->tabOrder(); !order.empty()) order.front()->widget->setFocus(Qt::OtherFocusReason);
     window_->setWindowTitle(top_->windowTitle());
     window_->setPalette(top_->palette());
 }

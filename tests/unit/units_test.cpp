@@ -94,7 +94,7 @@ TEST(LengthMetricToAmerican, ConvertsEveryPair) {
         {"100", kMillimeters, kYards, "100", "0.1094"}, {"10", kCentimeters, kInches, "10", "3.937"},
         {"1", kMeters, kInches, "1", "39.37"},          {"1", kMeters, kFeet, "1", "3.28"},
         {"1", kMeters, kYards, "1", "1.094"},           {"-100", kMillimeters, kInches, "-100", "-3.937"},
-        {"", kMillimeters, kInches, "0", "0"},
+        {"", kMillimeters, kInches, "0", "0"},          {"91.44", kCentimeters, kYards, "91.44", "1"},
     };
     for (const auto& c : cases) {
         const LengthConversion r = metricToAmerican(c.text, c.from, c.to);

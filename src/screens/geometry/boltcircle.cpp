@@ -56,7 +56,8 @@ void drawArrowHead(QPainter& p, QPointF tip, QPointF from) {
     p.drawPolygon(QPolygonF{tip, tip + along + across, tip + along - across});
 }
 
-// A text block wrapped into its box, beside the letter it explains.
+// The key to a letter of the drawing: the letter over its meaning, wrapped
+// into the box.
 void drawLegend(QPainter& p, QRectF box, QString letter, QString text) {
     p.setPen(kDimension);
     p.setFont(lettering(16));
@@ -102,17 +103,13 @@ void drawBoltCircle(QPainter& p) {
     p.drawLine(QLineF(kCentre, onCircle(0, kBoltRadius - kHoleRadius)));
     p.drawLine(QLineF(kCentre, onCircle(45, kBoltRadius - kHoleRadius)));
     const double arcRadius = 36;
-    p.drawArc(QRectF(kCentre.x() - arcRadius, kCentre.y() - arcRadius, 2 * arcRadius, 2 * arcRadius), 45 * 16,
-              45 * 16);
+    p.drawArc(QRectF(kCentre.x() - arcRadius, kCentre.y() - arcRadius, 2 * arcRadius, 2 * arcRadius), 45 * 16, 45 * 16);
     drawArrowHead(p, onCircle(45, arcRadius), onCircle(36, arcRadius));
     drawArrowHead(p, onCircle(0, arcRadius), onCircle(9, arcRadius));
     p.setPen(kDimension);
     p.setFont(lettering(13));
     const QPointF a = onCircle(22.5, arcRadius - 12);
     p.drawText(QRectF(a.x() - 8, a.y() - 8, 16, 16), Qt::AlignCenter, QStringLiteral("A"));
-    // Leader from the angle to its legend.
-    p.setPen(QPen(kDimension, 1));
-    p.drawLine(QLineF(onCircle(22.5, arcRadius + 2), QPointF(276, 40)));
     drawLegend(p, QRectF(276, 16, 104, 70), QStringLiteral("A"), QStringLiteral("DEGREES BETWEEN HOLES"));
 
     // B: the material between the edges of the holes at 90 and 135 degrees.
@@ -126,9 +123,10 @@ void drawBoltCircle(QPainter& p) {
     p.drawLine(QLineF(edge1, edge2));
     drawArrowHead(p, edge1, edge2);
     drawArrowHead(p, edge2, edge1);
-    const QPointF mid = (edge1 + edge2) / 2;
-    p.setPen(QPen(kDimension, 1));
-    p.drawLine(QLineF(mid, QPointF(276, 180)));
+    p.setPen(kDimension);
+    p.setFont(lettering(13));
+    const QPointF b = onCircle(112.5, kBoltRadius + 17);
+    p.drawText(QRectF(b.x() - 8, b.y() - 8, 16, 16), Qt::AlignCenter, QStringLiteral("B"));
     drawLegend(p, QRectF(276, 158, 104, 70), QStringLiteral("B"), QStringLiteral("WALL THICKNESS"));
 }
 
@@ -138,6 +136,7 @@ constexpr PictureArt kPictures[] = {
 
 // ------------------------------------------------------------------- layout
 
+// clang-format off
 constexpr ControlRow kRows[] = {
     {"Text4", Field, {7080, 1200, 1215, 495}, 16, "", "", "0"},
     {"Text3", Field, {5400, 2760, 1215, 495}, 12, "8.25 b"},
@@ -162,6 +161,7 @@ constexpr ControlRow kRows[] = {
     {"Label2", Label, {5640, 4680, 1365, 855}, 6, "8.25 b", "Y, c", "NUMBER OF DEGREES BETWEEN HOLES"},
     {"Label1", Label, {7080, 4800, 195, 420}, 5, "13.5 b", "W, +"},
 };
+// clang-format on
 
 constexpr ScreenLayout kLayout{"BOLTCIRCLE", "BOLT CIRCLE", "#004040", "12 b", kRows, kPictures};
 

@@ -1,15 +1,84 @@
-// Gears: its controls are still to come.
+// Gears: spur-gear proportions from any two of diametral pitch, number of
+// teeth and outside diameter.
 
+#include "calc/geometry.h"
 #include "screens/screens.h"
 
 namespace kobrix {
 
 namespace {
 
-constexpr ScreenLayout kLayout{"NEWGEARS", "GEARS", "#004040", "", {}};
+using enum ControlKind;
+
+constexpr ControlRow kRows[] = {
+    {"Command3", Button, {1080, 4080, 1215, 495}, 20, "", "", "BACK"},
+    {"Command2", Button, {1680, 3240, 1215, 495}, 19, "", "", "RESET"},
+    {"Command1", Button, {360, 3240, 1215, 495}, 18, "", "", "CALCULATE"},
+    {"Text3", Field, {4080, 2040, 1215, 495}, 2},
+    {"Text2", Field, {2400, 2040, 1215, 495}, 1},
+    {"Text1", Field, {720, 2040, 1215, 495}, 0},
+    {"Label20", Label, {840, 360, 4095, 975}, 25, "13.5 b", "Y, c", "ENTER ANY TWO KNOWN VALUES HERE"},
+    {"Label19", Label, {6120, 3480, 1335, 495}, 24, "9.75 b", "Y, c", "DEDENDUM"},
+    {"Label18", Label, {6240, 4200, 1215, 495}, 23, "9.75 b", "Y, c", "WORKING DEPTH"},
+    {"Label17", Label, {6240, 5040, 1215, 495}, 22, "9.75 b", "Y, c", "WHOLE DEPTH"},
+    {"Label16", Label, {6000, 5880, 1455, 495}, 21, "9.75 b", "Y, c", "CLEARANCE"},
+    {"Label15", Label, {6120, 240, 1215, 495}, 17, "9.75 b", "Y, c", "CIRCULAR PITCH"},
+    {"Label14", Label, {6120, 1080, 1215, 495}, 16, "9.75 b", "Y", "PITCH DIAMETER"},
+    {"Label13", Label, {6120, 1920, 1215, 495}, 15, "9.75 b", "Y, c", "TOOTH THICKNESS"},
+    {"Label12", Label, {6120, 2760, 1335, 495}, 14, "9.75 b", "Y, c", "ADDENDUM"},
+    {"Label11", Label, {7920, 360, 150, 360}, 13, "12 b", "W, +"},
+    {"Label10", Label, {7920, 1200, 150, 360}, 12, "12 b", "W, +"},
+    {"Label9", Label, {720, 1440, 1215, 495}, 11, "8.25 b", "Y, c", "DIAMETRIAL PITCH"},
+    {"Label8", Label, {2400, 1440, 1215, 495}, 10, "8.25 b", "Y, c", "NUMBER OF TEETH"},
+    {"Label7", Label, {4080, 1440, 1215, 495}, 9, "8.25 b", "Y, c", "OUTSIDE DIAMETER"},
+    {"Label6", Label, {7920, 2040, 150, 360}, 8, "12 b", "W, +"},
+    {"Label5", Label, {7920, 2760, 150, 360}, 7, "12 b", "W, +"},
+    {"Label4", Label, {7920, 3480, 150, 360}, 6, "12 b", "W, +"},
+    {"Label3", Label, {7920, 4320, 150, 360}, 5, "12 b", "W, +"},
+    {"Label2", Label, {7920, 5160, 150, 360}, 4, "12 b", "W, +"},
+    {"Label1", Label, {7920, 5880, 150, 360}, 3, "12 b", "W, +"},
+};
+
+constexpr ScreenLayout kLayout{"NEWGEARS", "GEARS", "#004040", "", kRows};
+
+class NewGears : public Screen {
+public:
+    explicit NewGears(ScreenHost& host) : Screen(kLayout, host) {
+        onClick("Command1", &NewGears::command1Click);
+        onClick("Command2", &NewGears::command2Click);
+        onClick("Command3", &NewGears::command3Click);
+    }
+
+private:
+    void command1Click() {
+        const GearProportions result = gearCalculate(text("Text1"), text("Text2"), text("Text3"));
+        if (!result.messages.empty()) return messages(result.messages);
+        if (result.diametralPitch) setText("Text1", *result.diametralPitch);
+        if (result.teeth) setText("Text2", *result.teeth);
+        if (result.outsideDiameter) setText("Text3", *result.outsideDiameter);
+        if (result.circularPitch) setText("Label11", *result.circularPitch);
+        if (result.pitchDiameter) setText("Label10", *result.pitchDiameter);
+        if (result.toothThickness) setText("Label6", *result.toothThickness);
+        if (result.addendum) setText("Label5", *result.addendum);
+        if (result.dedendum) setText("Label4", *result.dedendum);
+        if (result.workingDepth) setText("Label3", *result.workingDepth);
+        if (result.wholeDepth) setText("Label2", *result.wholeDepth);
+        if (result.clearance) setText("Label1", *result.clearance);
+    }
+    void command2Click() {
+        for (const char* control : {"Text1", "Text2", "Text3", "Label11", "Label10", "Label6", "Label5", "Label4",
+                                    "Label3", "Label2", "Label1"}) {
+            setText(control, "");
+        }
+    }
+    void command3Click() {
+        showScreen("LIST");
+        hideScreen("NEWGEARS");
+    }
+};
 
 }  // namespace
 
-std::unique_ptr<Screen> makeNewGears(ScreenHost& host) { return std::make_unique<Screen>(kLayout, host); }
+std::unique_ptr<Screen> makeNewGears(ScreenHost& host) { return makeScreen<NewGears>(host); }
 
 }  // namespace kobrix

@@ -1,15 +1,95 @@
-// Taper Per Foot: its controls are still to come.
+// Taper per foot: taper per foot, angle with the centreline, included angle and
+// the sine of the angle from the two end diameters and the length; a second
+// button splits both angles into degrees, minutes and seconds.
 
+#include "calc/geometry.h"
 #include "screens/screens.h"
 
 namespace kobrix {
 
 namespace {
 
-constexpr ScreenLayout kLayout{"TAPER", "TAPER PER FOOT", "#004040", "", {}};
+using enum ControlKind;
+
+constexpr ControlRow kRows[] = {
+    {"Command4", Button, {8160, 840, 1215, 495}, 28, "", "", "RESET"},
+    {"Command3", Button, {3600, 5160, 2775, 615}, 16, "", "", "CONVERT DECIMAL TO DEGREES"},
+    {"Command2", Button, {8160, 1680, 1215, 495}, 14, "", "", "BACK"},
+    {"Command1", Button, {8160, 120, 1215, 495}, 13, "", "", "CALCULATE"},
+    {"Text3", Field, {3600, 840, 1215, 495}, 2},
+    {"Text2", Field, {2040, 840, 1215, 495}, 1},
+    {"Text1", Field, {360, 840, 1215, 495}, 0},
+    {"Label23", Label, {1920, 4080, 2175, 615}, 27, "12 b", "Y, c", "ANGLE WITH CENTERLINE"},
+    {"Label22", Label, {7200, 4080, 1695, 615}, 26, "12 b", "Y, c", "INCLUDED ANGLE"},
+    {"Label21", Label, {7200, 4800, 135, 300}, 25, "9.75 b", "W, +"},
+    {"Label20", Label, {7200, 5400, 135, 300}, 24, "9.75 b", "W, +"},
+    {"Label19", Label, {7200, 6000, 135, 300}, 23, "9.75 b", "W, +"},
+    {"Label17", Label, {2160, 4800, 135, 300}, 22, "9.75 b", "W, +"},
+    {"Label16", Label, {240, 4800, 1335, 495}, 21, "12 b", "Y, c", "DEGREES"},
+    {"Label15", Label, {2160, 5520, 135, 300}, 20, "9.75 b", "W, +"},
+    {"Label14", Label, {240, 5520, 1215, 375}, 19, "12 b", "Y", "MINUTES"},
+    {"Label13", Label, {2160, 6240, 135, 300}, 18, "9.75 b", "W, +"},
+    {"Label12", Label, {240, 6240, 1335, 375}, 17, "12 b", "Y", "SECONDS"},
+    {"Label11", Label, {-240, 3480, 5055, 495}, 15, "12 b", "Y, c", "SINE OF ANGLE WITH CENTERLINE"},
+    {"Label10", Label, {3600, 240, 1215, 495}, 12, "9.75 b", "Y, c", "LENGTH"},
+    {"Label9", Label, {1920, 240, 1215, 495}, 11, "9.75 b", "Y, c", "SMALL END"},
+    {"Label8", Label, {120, 240, 1215, 495}, 10, "9.75 b", "Y, c", "LARGE END"},
+    {"Label7", Label, {4920, 3480, 165, 360}, 9, "12 b", "W, +"},
+    {"Label6", Label, {4920, 2880, 165, 360}, 8, "12 b", "W, +"},
+    {"Label5", Label, {360, 2880, 3855, 495}, 7, "12 b", "Y, c", "DECIMAL INCLUDED ANGLE"},
+    {"Label4", Label, {4920, 2280, 165, 360}, 6, "12 b", "W, +"},
+    {"Label3", Label, {120, 2160, 4455, 615}, 5, "12 b", "Y, c", "DECIMAL ANGLE WITH CENTERLINE"},
+    {"Label2", Label, {4920, 1680, 165, 360}, 4, "12 b", "W, +"},
+    {"Label1", Label, {240, 1680, 3495, 495}, 3, "12 b", "Y, c", "TAPER PER FOOT"},
+};
+
+constexpr ScreenLayout kLayout{"TAPER", "TAPER PER FOOT", "#004040", "", kRows};
+
+class Taper : public Screen {
+public:
+    explicit Taper(ScreenHost& host) : Screen(kLayout, host) {
+        onClick("Command1", &Taper::command1Click);
+        onClick("Command2", &Taper::command2Click);
+        onClick("Command3", &Taper::command3Click);
+        onClick("Command4", &Taper::command4Click);
+    }
+
+private:
+    void command1Click() {
+        const TaperCalculation result = taperCalculate(text("Text1"), text("Text2"), text("Text3"));
+        messages(result.messages);
+        // A zero small end is replaced even when a check failed.
+        if (result.smallEnd) setText("Text2", *result.smallEnd);
+        if (!result.messages.empty()) return;
+        if (result.taperPerFoot) setText("Label2", *result.taperPerFoot);
+        if (result.centrelineAngle) setText("Label4", *result.centrelineAngle);
+        if (result.includedAngle) setText("Label6", *result.includedAngle);
+        if (result.centrelineSine) setText("Label7", *result.centrelineSine);
+    }
+    void command2Click() {
+        showScreen("LIST");
+        hideScreen("TAPER");
+    }
+    void command3Click() {
+        const TaperAngles result = taperToDegrees(text("Label4"), text("Label6"));
+        if (!result.messages.empty()) return messages(result.messages);
+        if (result.centrelineDegrees) setText("Label17", *result.centrelineDegrees);
+        if (result.centrelineMinutes) setText("Label15", *result.centrelineMinutes);
+        if (result.centrelineSeconds) setText("Label13", *result.centrelineSeconds);
+        if (result.includedDegrees) setText("Label21", *result.includedDegrees);
+        if (result.includedMinutes) setText("Label20", *result.includedMinutes);
+        if (result.includedSeconds) setText("Label19", *result.includedSeconds);
+    }
+    void command4Click() {
+        for (const char* control : {"Text1", "Text2", "Text3", "Label2", "Label4", "Label6", "Label7", "Label17",
+                                    "Label15", "Label13", "Label19", "Label20", "Label21"}) {
+            setText(control, "");
+        }
+    }
+};
 
 }  // namespace
 
-std::unique_ptr<Screen> makeTaper(ScreenHost& host) { return std::make_unique<Screen>(kLayout, host); }
+std::unique_ptr<Screen> makeTaper(ScreenHost& host) { return makeScreen<Taper>(host); }
 
 }  // namespace kobrix

@@ -1,15 +1,73 @@
-// Electric Power: its controls are still to come.
+// Electric power: any two of voltage, current, resistance and power give the
+// other two, with the current in amperes or milliamperes.
 
+#include "calc/trade.h"
 #include "screens/screens.h"
 
 namespace kobrix {
 
 namespace {
 
-constexpr ScreenLayout kLayout{"POWER", "ELECTRIC POWER", "#004040", "", {}};
+using enum ControlKind;
+
+constexpr ControlRow kRows[] = {
+    {"Command3", Button, {7920, 1920, 1215, 495}, 14, "", "", "BACK"},
+    {"Option2", Option, {480, 1080, 1215, 495}, 13, "", "text #FFFF00, back #004040", "MILLIAMPS"},
+    {"Option1", Option, {480, 600, 1215, 495}, 12, "", "text #FFFF00, back #004040, selected", "AMPS"},
+    {"Frame1",
+     Frame,
+     {240, 360, 5415, 1575},
+     11,
+     "",
+     "text #FFFF00, back #004040",
+     "SELECT WHETHER YOU ARE WORKING IN AMPS OR MILLIAMPS"},
+    {"Command2", Button, {7920, 1080, 1215, 495}, 5, "", "", "RESET"},
+    {"Command1", Button, {7920, 360, 1215, 495}, 4, "", "", "CALCULATE"},
+    {"Text4", Field, {5160, 5040, 1215, 495}, 3},
+    {"Text3", Field, {3480, 5040, 1215, 495}, 2},
+    {"Text2", Field, {1920, 5040, 1215, 495}, 1},
+    {"Text1", Field, {360, 5040, 1215, 495}, 0},
+    {"Label5", Label, {600, 3960, 5655, 375}, 10, "12 b", "Y, c", "ENTER ANY TWO KNOWN VALUES BELOW"},
+    {"Label4", Label, {5160, 4560, 1215, 375}, 9, "", "Y, c", "POWER IN WATTS"},
+    {"Label3", Label, {3480, 4560, 1215, 375}, 8, "", "Y, c", "RESISTANCE IN OHMS"},
+    {"Label2", Label, {1920, 4680, 1215, 255}, 7, "", "Y, c", "CURRENT "},
+    {"Label1", Label, {360, 4680, 1215, 255}, 6, "", "Y, c", "VOLTAGE"},
+};
+
+constexpr ScreenLayout kLayout{"POWER", "ELECTRIC POWER", "#004040", "", kRows};
+
+class Power : public Screen {
+public:
+    explicit Power(ScreenHost& host) : Screen(kLayout, host) {
+        onClick("Command1", &Power::command1Click);
+        onClick("Command2", &Power::command2Click);
+        onClick("Command3", &Power::command3Click);
+    }
+
+private:
+    void command1Click() {
+        const auto result =
+            electricPower(text("Text1"), text("Text2"), text("Text3"), text("Text4"), checked("Option2"));
+        if (!result.messages.empty()) return messages(result.messages);
+        if (result.current) setText("Text2", *result.current);
+        if (result.voltage) setText("Text1", *result.voltage);
+        if (result.resistance) setText("Text3", *result.resistance);
+        if (result.power) setText("Text4", *result.power);
+    }
+    void command2Click() {
+        setText("Text1", "");
+        setText("Text2", "");
+        setText("Text3", "");
+        setText("Text4", "");
+    }
+    void command3Click() {
+        showScreen("LIST");
+        hideScreen("POWER");
+    }
+};
 
 }  // namespace
 
-std::unique_ptr<Screen> makePower(ScreenHost& host) { return std::make_unique<Screen>(kLayout, host); }
+std::unique_ptr<Screen> makePower(ScreenHost& host) { return makeScreen<Power>(host); }
 
 }  // namespace kobrix

@@ -1,15 +1,162 @@
-// Resistor Values: its controls are still to come.
+// Resistor values: the value and tolerance of a four-band resistor read from
+// its colour bands, each band painted on a picture of the resistor as its
+// colour is chosen.
 
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "calc/trade.h"
+#include "layout/fonts.h"
 #include "screens/screens.h"
 
 namespace kobrix {
 
 namespace {
 
-constexpr ScreenLayout kLayout{"RESIST", "RESISTOR VALUES", "#004040", "", {}};
+using enum ControlKind;
+
+// The band places, in the picture's own pixels: exactly the areas that the
+// band labels Label5 to Label8 cover when they are laid over it.
+constexpr QRectF kBandPlaces[] = {
+    {32, 16, 33, 113},
+    {80, 16, 33, 113},
+    {136, 16, 33, 113},
+    {192, 16, 41, 113},
+};
+
+// A grey resistor body on two tinned leads; the bands sit where the labels
+// that paint them lie, so the tolerance band comes near the right end and the
+// lead on that side runs out to the picture's edge.
+void drawResistor(QPainter& p) {
+    constexpr double leadY = 72;
+    const QColor leadEdge(0x50, 0x50, 0x50);
+    p.setPen(QPen(leadEdge, 1));
+    p.setBrush(QColor(0xE0, 0xE0, 0xE0));
+    p.drawRect(QRectF(0, leadY - 3, 30, 6));
+    p.drawRect(QRectF(236, leadY - 3, 100, 6));
+
+    QPainterPath body;
+    body.addRoundedRect(QRectF(8, 10, 244, 124), 22, 22);
+    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 2));
+    p.setBrush(QColor(0xA0, 0xA0, 0xA0));
+    p.drawPath(body);
+
+    QFont font(QString::fromLatin1(kFamily));
+    font.setPixelSize(20);
+    font.setBold(true);
+    p.setFont(font);
+    for (int band = 0; band < 4; ++band) {
+        const QRectF& place = kBandPlaces[band];
+        p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+        p.setBrush(Qt::white);
+        p.drawRect(place);
+        p.setPen(Qt::black);
+        p.drawText(place, Qt::AlignCenter, QString::number(band + 1));
+    }
+}
+
+constexpr PictureArt kPictures[] = {
+    {"Image1", 336, 144, drawResistor},
+};
+
+constexpr ControlRow kRows[] = {
+    {"Command3", Button, {7920, 960, 1215, 495}, 10, "", "", "RESET"},
+    {"Combo4", Combo, {3960, 4080, 2175, 300}, 7, "", "", "gold"},
+    {"Combo3", Combo, {3240, 480, 2175, 300}, 6, "", "", "black"},
+    {"Combo2", Combo, {1440, 4080, 1935, 300}, 5, "", "", "black"},
+    {"COMBO1", Combo, {360, 480, 2175, 300}, 4, "", "", "black"},
+    {"Command2", Button, {7920, 1680, 1215, 495}, 1, "", "", "BACK"},
+    {"Command1", Button, {7920, 240, 1215, 495}, 0, "", "", "CALCULATE"},
+    {"Label12", Label, {240, 6240, 1815, 495}, 18, "9.75 b", "Y, c", "VALUE IN MEGA OHMS"},
+    {"Label11", Label, {2760, 6360, 180, 495}, 17, "18 b", "W, +"},
+    {"Label10", Label, {240, 5640, 2175, 495}, 16, "9.75 b", "Y, c", "VALUE IN KILO OHMS"},
+    {"Label9", Label, {2760, 5640, 180, 495}, 15, "18 b", "W, +"},
+    {"Label8", Label, {4080, 1560, 615, 1695}, 14, "", "text sys8, back sys5, border"},
+    {"Label7", Label, {3240, 1560, 495, 1695}, 13, "", "text sys8, back #000080, border"},
+    {"Label6", Label, {2400, 1560, 495, 1695}, 12, "", "text sys8, transparent, border"},
+    {"Label5", Label, {1680, 1560, 495, 1695}, 11, "", "text #000000, back #0000C0, border"},
+    {"Line4", Line, {4440, 3000, 4440, 3960}, -1, "", "colour black, width 1"},
+    {"Line3", Line, {2760, 3000, 2760, 4080}, -1, "", "colour black, width 1"},
+    {"Line2", Line, {3480, 840, 3480, 2040}, -1, "", "colour black, width 1"},
+    {"Line1", Line, {1560, 840, 1920, 2040}, -1, "", "colour black, width 1"},
+    {"Image1", Image, {1200, 1320, 5040, 2160}, -1, "", "picture"},
+    {"Label4", Label, {7800, 3120, 1215, 495}, 9, "9.75 b", "W"},
+    {"Label3", Label, {7680, 2640, 1455, 255}, 8, "9.75 b", "Y, c", "TOLERANCE"},
+    {"Label2", Label, {2760, 4920, 180, 495}, 3, "18 b", "W, +"},
+    {"Label1", Label, {240, 4920, 2295, 495}, 2, "9.75 b", "Y, c", "VALUE OF RESISTOR IN OHMS"},
+};
+
+constexpr ScreenLayout kLayout{"RESIST", "RESISTOR VALUES", "#004040", "", kRows, kPictures};
+
+// Band 1 to 4: its box and the label that paints it on the picture.
+struct Band {
+    int number;
+    const char* box;
+    const char* label;
+};
+constexpr Band kBands[] = {
+    {1, "COMBO1", "Label5"},
+    {2, "Combo2", "Label6"},
+    {3, "Combo3", "Label7"},
+    {4, "Combo4", "Label8"},
+};
+
+class Resist : public Screen {
+public:
+    explicit Resist(ScreenHost& host) : Screen(kLayout, host) {
+        for (const Band& band : kBands) setControlVisible(band.label, false);
+        for (const Band& band : kBands) setText(band.box, kChooseColor);
+        for (const Band& band : kBands) {
+            for (const auto name : resistorColourList(band.number)) addItem(band.box, name);
+        }
+
+        onSelect("COMBO1", [this] { bandChosen(kBands[0]); });
+        onSelect("Combo2", [this] { bandChosen(kBands[1]); });
+        onSelect("Combo3", [this] { bandChosen(kBands[2]); });
+        onSelect("Combo4", [this] { bandChosen(kBands[3]); });
+        onClick("Command1", &Resist::command1Click);
+        onClick("Command3", &Resist::command3Click);
+        onClick("Command2", &Resist::command2Click);
+    }
+
+private:
+    void bandChosen(const Band& band) {
+        const BandPaint paint = resistorBandChosen(band.number, text(band.box));
+        switch (paint.change) {
+            case BandPaint::Change::None:
+                break;
+            case BandPaint::Change::Show:
+                setBack(band.label,
+                        Rgb(paint.colour.red) << 16 | Rgb(paint.colour.green) << 8 | Rgb(paint.colour.blue));
+                setControlVisible(band.label, true);
+                break;
+            case BandPaint::Change::Hide:
+                setControlVisible(band.label, false);
+                break;
+        }
+    }
+
+    void command1Click() {
+        const auto result = resistorValue(text("COMBO1"), text("Combo2"), text("Combo3"), text("Combo4"));
+        messages(result.messages);
+        if (result.tolerance) setText("Label4", *result.tolerance);
+        if (!result.messages.empty()) return;
+        setText("Label2", *result.ohms);
+        setText("Label9", *result.kiloOhms);
+        setText("Label11", *result.megaOhms);
+    }
+    void command3Click() {
+        for (const auto control : {"Label2", "Label4", "Label9", "Label11"}) setText(control, "");
+    }
+    void command2Click() {
+        showScreen("LIST");
+        hideScreen("RESIST");
+    }
+};
 
 }  // namespace
 
-std::unique_ptr<Screen> makeResist(ScreenHost& host) { return std::make_unique<Screen>(kLayout, host); }
+std::unique_ptr<Screen> makeResist(ScreenHost& host) { return makeScreen<Resist>(host); }
 
 }  // namespace kobrix

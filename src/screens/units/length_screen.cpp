@@ -1,7 +1,5 @@
 #include "screens/units/length_screen.h"
 
-#include <QRadioButton>
-
 namespace kobrix::units {
 
 AmericanUnits readAmericanUnits(const Screen& screen, const OptionGroup& inchesFeetYards) {
@@ -26,17 +24,7 @@ void showDistanceConversion(Screen& screen, const DistanceConversion& conversion
 }
 
 void clearOptions(Screen& screen, const OptionGroup& group) {
-    for (const std::string_view name : group) {
-        const Control* control = screen.find(name);
-        auto* option = control == nullptr ? nullptr : qobject_cast<QRadioButton*>(control->widget);
-        if (option == nullptr) continue;
-        // A selected option of a group refuses to be cleared on its own (the
-        // group must always keep one); these groups may be left empty, so the
-        // option leaves its group for the moment it is cleared.
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-    }
+    for (const std::string_view name : group) screen.setChecked(name, false);
 }
 
 }  // namespace kobrix::units

@@ -23,8 +23,9 @@ void showLengthConversion(Screen& screen, const LengthConversion& conversion, st
 // The messages of a miles or kilometres conversion, or else its result.
 void showDistanceConversion(Screen& screen, const DistanceConversion& conversion, std::string_view resultLabel);
 
-// Leaves every option of the groups unselected, without running their
+// Leaves every option of the group unselected, without running their
 // handlers: the unit names stay as they are.
 void clearOptions(Screen& screen, const OptionGroup& group);
+
 
 }  // namespace kobrix::units
