@@ -58,19 +58,49 @@ Result<Fixed> sixtyDegreeHole(double outsideDiameter, Fixed depth) {
     return toFixed(outsideDiameter - 0.75 * doubleDepth.toDouble());
 }
 
-Result<AcmeThread> acmeValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
+// The screens that show their first results before they read the diameter
+// (acme, square, standard) keep those results when the hole's step fails:
+// the press then carries them with the message. `first` fills them in and
+// returns the one dimension the hole is taken from.
+template <class Shown, class First, class Hole>
+Shown shownBeforeTheHole(First first, Hole hole) {
+    Shown shown;
+    const Result<Fixed> kept = first(shown);
+    if (!kept.ok()) return stopped<Shown>(kept.failure().message);
+    const Result<Fixed> holeSize = hole(*kept);
+    if (!holeSize.ok()) {
+        shown.messages.push_back(holeSize.failure().message);
+        return shown;
+    }
+    shown.holeSize = holeSize->text();
+    return shown;
+}
+
+Result<Fixed> acmeProfile(std::string_view threadsPerInch, AcmeThread& shown) {
     KOBRIX_TRY(const double tpi, strictThreadsPerInch(threadsPerInch, kThreadsPerInchMessage));
     KOBRIX_TRY(const Fixed p, storedPitch(tpi));
     KOBRIX_TRY(const Fixed d, toFixed(p.toDouble() / 2 + 0.01));
     // The 29-degree flank: root flat 0.3707 P less the clearance, crest flat 0.3707 P.
     KOBRIX_TRY(const Fixed w, toFixed(0.3707 * p.toDouble() - 0.0052));
     KOBRIX_TRY(const Fixed f, toFixed(0.3707 * p.toDouble()));
+    shown.pitch = p.text();
+    shown.depth = d.text();
+    shown.rootFlat = w.text();
+    shown.crestFlat = f.text();
+    return d;
+}
+
+Result<Fixed> acmeHole(Fixed depth, std::string_view outsideDiameter) {
     // The diameter alone is read leniently, so unreadable text counts as 0.
     KOBRIX_TRY(const Fixed od, toFixed(readNumber(outsideDiameter)));
-    KOBRIX_TRY(const Fixed clearedDepth, d + kOneHundredth);
+    KOBRIX_TRY(const Fixed clearedDepth, depth + kOneHundredth);
     KOBRIX_TRY(const Fixed bothSides, clearedDepth * 2);
-    KOBRIX_TRY(const Fixed hole, od - bothSides);
-    return AcmeThread{{}, p.text(), d.text(), w.text(), f.text(), hole.text()};
+    return od - bothSides;
+}
+
+AcmeThread acmeValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
+    return shownBeforeTheHole<AcmeThread>([&](AcmeThread& shown) { return acmeProfile(threadsPerInch, shown); },
+                                          [&](Fixed depth) { return acmeHole(depth, outsideDiameter); });
 }
 
 Result<ButtressThread> buttressValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
@@ -83,31 +113,55 @@ Result<ButtressThread> buttressValues(std::string_view threadsPerInch, std::stri
     return ButtressThread{{}, p.text(), d.text(), f.text(), hole.text()};
 }
 
-Result<SquareThread> squareValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
+Result<Fixed> squareProfile(std::string_view threadsPerInch, SquareThread& shown) {
     KOBRIX_TRY(const double tpi, strictThreadsPerInch(threadsPerInch, kThreadsPerInchMessage));
     KOBRIX_TRY(const Fixed p, storedPitch(tpi));
     KOBRIX_TRY(const Fixed w, toFixed(p.toDouble() / 2));
     KOBRIX_TRY(const Fixed h, toFixed(p.toDouble() / 2));
-    // The diameter goes straight from its digits to four decimals.
-    const Result<Fixed> odRead = strictFixed(outsideDiameter);
-    if (!odRead.ok()) {
-        return Failure{odRead.failure().message == kTooLarge ? kTooLarge : kOutsideDiameterMessage};
-    }
-    KOBRIX_TRY(const Fixed bothSides, h * 2);
-    KOBRIX_TRY(const Fixed lessClearance, bothSides - kTwoHundredths);
-    KOBRIX_TRY(const Fixed hole, *odRead - lessClearance);
-    return SquareThread{{}, p.text(), w.text(), h.text(), hole.text()};
+    shown.pitch = p.text();
+    shown.grooveWidth = w.text();
+    shown.height = h.text();
+    return h;
 }
 
-Result<StandardThread> standardValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
+Result<Fixed> squareHole(Fixed height, std::string_view outsideDiameter) {
+    // The diameter goes straight from its digits to four decimals.
+    const Result<Fixed> od = strictFixed(outsideDiameter);
+    if (!od.ok()) return Failure{od.failure().message == kTooLarge ? kTooLarge : kOutsideDiameterMessage};
+    KOBRIX_TRY(const Fixed bothSides, height * 2);
+    KOBRIX_TRY(const Fixed lessClearance, bothSides - kTwoHundredths);
+    return *od - lessClearance;
+}
+
+SquareThread squareValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
+    return shownBeforeTheHole<SquareThread>([&](SquareThread& shown) { return squareProfile(threadsPerInch, shown); },
+                                            [&](Fixed height) { return squareHole(height, outsideDiameter); });
+}
+
+// The standard screen shows P, D and F each as soon as it has it; only the
+// hole's step can fail after P is stored (D and F are smaller than P), so
+// the three stand or fall together.
+Result<Fixed> standardProfile(std::string_view threadsPerInch, StandardThread& shown) {
     KOBRIX_TRY(const double tpi, strictThreadsPerInch(threadsPerInch, kThreadsPerInchMessage));
     KOBRIX_TRY(const Fixed p, storedPitch(tpi));
     // Depth of the American National form: 0.64952 P; flats P / 8.
     KOBRIX_TRY(const Fixed d, toFixed(0.64952 * p.toDouble()));
     KOBRIX_TRY(const Fixed f, toFixed(p.toDouble() / 8));
+    shown.pitch = p.text();
+    shown.depth = d.text();
+    shown.flat = f.text();
+    return d;
+}
+
+Result<Fixed> standardHole(Fixed depth, std::string_view outsideDiameter) {
     KOBRIX_TRY(const double od, strictEntry(outsideDiameter, kOutsideDiameterMessage));
-    KOBRIX_TRY(const Fixed hole, sixtyDegreeHole(od, d));
-    return StandardThread{{}, p.text(), d.text(), f.text(), hole.text()};
+    return sixtyDegreeHole(od, depth);
+}
+
+StandardThread standardValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
+    return shownBeforeTheHole<StandardThread>(
+        [&](StandardThread& shown) { return standardProfile(threadsPerInch, shown); },
+        [&](Fixed depth) { return standardHole(depth, outsideDiameter); });
 }
 
 Result<SharpVThread> sharpVValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
@@ -188,7 +242,7 @@ AcmeThread acmeThread(std::string_view threadsPerInch, std::string_view outsideD
     if (isEmpty(threadsPerInch) || isZeroText(threadsPerInch)) checked.messages.push_back(kThreadsPerInchMessage);
     if (isEmpty(outsideDiameter) || isZeroText(outsideDiameter)) checked.messages.push_back(kOutsideDiameterMessage);
     if (!checked.messages.empty()) return checked;
-    return finish(acmeValues(threadsPerInch, outsideDiameter));
+    return acmeValues(threadsPerInch, outsideDiameter);
 }
 
 ButtressThread buttressThread(std::string_view threadsPerInch, std::string_view outsideDiameter) {
@@ -200,7 +254,7 @@ ButtressThread buttressThread(std::string_view threadsPerInch, std::string_view 
 }
 
 SquareThread squareThread(std::string_view threadsPerInch, std::string_view outsideDiameter) {
-    return finish(squareValues(threadsPerInch, outsideDiameter));
+    return squareValues(threadsPerInch, outsideDiameter);
 }
 
 StandardThread standardThread(std::string_view threadsPerInch, std::string_view outsideDiameter) {
@@ -208,7 +262,7 @@ StandardThread standardThread(std::string_view threadsPerInch, std::string_view 
     if (isEmpty(threadsPerInch) || isZeroText(threadsPerInch)) checked.messages.push_back(kThreadsPerInchMessage);
     if (isEmpty(outsideDiameter) || isZeroText(outsideDiameter)) checked.messages.push_back(kOutsideDiameterMessage);
     if (!checked.messages.empty()) return checked;
-    return finish(standardValues(threadsPerInch, outsideDiameter));
+    return standardValues(threadsPerInch, outsideDiameter);
 }
 
 SharpVThread sharpVThread(std::string_view threadsPerInch, std::string_view outsideDiameter) {

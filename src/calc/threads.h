@@ -8,7 +8,10 @@
 // unchanged) and returns what the press shows: the messages in the order the
 // boxes appear, and the results as ready display texts. When `messages` is
 // not empty the press stopped and every result text is empty: the screen
-// writes nothing.
+// writes nothing. The one exception: the acme, square and standard screens
+// show their first results before they read the outside diameter, so when
+// the hole size fails, the results shown before it keep their texts (and
+// only the empty ones are left unwritten).
 //
 // Inputs:
 //   acmeThread, buttressThread, squareThread, standardThread, sharpVThread,

@@ -241,24 +241,62 @@ TEST(ThreadChecked, EveryCheckRunsAndOnlyTheExactTextZeroCountsAsZero) {
 }
 
 TEST(ThreadChecked, StrictlyReadDiameterThatIsNoNumber) {
+    // The buttress screen shows all four results together, so nothing is written.
     expectStopped(buttressThread("5", "1/2"), kOd);
-    expectStopped(standardThread("5", "abc"), kOd);
     expectStopped(buttressThread("5", "1e999"), Messages{kTooLarge});
-    // Lenient on the acme screen, but the hole cannot hold 1e300.
-    expectStopped(acmeThread("5", "1e300"), Messages{kTooLarge});
+}
+
+// Acme, square and standard show P and the dimensions after it before they
+// read the diameter: a diameter that cannot be used stops only the hole.
+TEST(ThreadShownFirst, ResultsShownBeforeTheDiameterStayWhenTheHoleFails) {
+    {
+        // Lenient on the acme screen, but the hole cannot hold 1e300.
+        const AcmeThread r = acmeThread("5", "1e300");
+        EXPECT_EQ(r.messages, Messages{kTooLarge});
+        EXPECT_EQ(r.pitch, "0.2");
+        EXPECT_EQ(r.depth, "0.11");
+        EXPECT_EQ(r.rootFlat, "0.0689");
+        EXPECT_EQ(r.crestFlat, "0.0741");
+        EXPECT_EQ(r.holeSize, "");
+    }
+    const MessageCase diameters[] = {{"8", "abc", kOd}, {"8", "1/2", kOd}, {"8", "1e999", {kTooLarge}}};
+    for (const auto& c : diameters) {
+        SCOPED_TRACE(std::string("'") + c.tpi + "' / '" + c.od + "'");
+        const StandardThread r = standardThread(c.tpi, c.od);
+        EXPECT_EQ(r.messages, c.messages);
+        EXPECT_EQ(r.pitch, "0.125");
+        EXPECT_EQ(r.depth, "0.0812");
+        EXPECT_EQ(r.flat, "0.0156");
+        EXPECT_EQ(r.holeSize, "");
+    }
+    // The square screen checks nothing, so even an empty diameter gets this far.
+    const MessageCase squares[] = {{"5", "", kOd}, {"5", "0.5in", kOd}, {"5", "1e30", {kTooLarge}}};
+    for (const auto& c : squares) {
+        SCOPED_TRACE(std::string("'") + c.tpi + "' / '" + c.od + "'");
+        const SquareThread r = squareThread(c.tpi, c.od);
+        EXPECT_EQ(r.messages, c.messages);
+        EXPECT_EQ(r.pitch, "0.2");
+        EXPECT_EQ(r.grooveWidth, "0.1");
+        EXPECT_EQ(r.height, "0.1");
+        EXPECT_EQ(r.holeSize, "");
+    }
 }
 
 TEST(ThreadUnchecked, SquareAndSharpVStopOnTheFirstEntryThatCannotBeUsed) {
     const MessageCase cases[] = {
-        {"", "", kTpi}, {"0", "1", kTpi},    {"abc", "1", kTpi},
-        {"5", "", kOd}, {"5", "0.5in", kOd}, {"1e-20", "1", {kTooLarge}},
+        {"", "", kTpi},
+        {"0", "1", kTpi},
+        {"abc", "1", kTpi},
+        {"1e-20", "1", {kTooLarge}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("'") + c.tpi + "' / '" + c.od + "'");
         expectStopped(squareThread(c.tpi, c.od), c.messages);
         expectStopped(sharpVThread(c.tpi, c.od), c.messages);
     }
-    expectStopped(squareThread("5", "1e30"), Messages{kTooLarge});
+    // The sharp V shows its three results together: a bad diameter writes nothing.
+    expectStopped(sharpVThread("5", ""), kOd);
+    expectStopped(sharpVThread("5", "0.5in"), kOd);
 }
 
 TEST(ThreadWorm, ChecksEmptinessThenZeroAndStopsOnAZeroThatGetsThrough) {

@@ -1,15 +1,95 @@
-// Acme Threads: its controls are still to come.
+// Acme threads: pitch, depth, root and crest flats and the hole size of a
+// 29-degree Acme thread from its threads per inch and outside diameter.
 
+#include <QPainter>
+
+#include "calc/threads.h"
 #include "screens/screens.h"
+#include "screens/threads/thread_form.h"
 
 namespace kobrix {
 
 namespace {
 
-constexpr ScreenLayout kLayout{"ACME", "ACME THREADS", "#004040", "", {}};
+using enum ControlKind;
+namespace art = profile_art;
+
+// The profile is drawn to the Acme proportions: 29-degree included angle
+// (each flank 14.5 degrees off the radial, 0.2586 across per unit of
+// depth), crest and root flats of about 0.37 P.
+void drawProfile(QPainter& p) {
+    art::paper(p, 480, 192);
+    constexpr double kCrest = 60, kRoot = 104, kFlank = 11.38, kCrestFlat = 38, kRootFlat = 39.24;
+    std::vector<QPointF> points{{16, kRoot}, {40 - kFlank, kRoot}};
+    for (int k = 0; k < 4; ++k) {
+        const double left = 40 + 100 * k;
+        points.insert(points.end(), {{left, kCrest},
+                                     {left + kCrestFlat, kCrest},
+                                     {left + kCrestFlat + kFlank, kRoot},
+                                     {left + kCrestFlat + kFlank + (k < 3 ? kRootFlat : 12.62), kRoot}});
+    }
+    art::outline(p, points);
+
+    // P, crest to crest.
+    art::extension(p, {40, 56}, {40, 24});
+    art::extension(p, {140, 56}, {140, 24});
+    art::dimension(p, {40, 30}, {140, 30});
+    art::letter(p, {90, 19}, "P");
+    // F across a crest flat.
+    art::extension(p, {240, 56}, {240, 36});
+    art::extension(p, {278, 56}, {278, 36});
+    art::dimension(p, {240, 42}, {278, 42});
+    art::letter(p, {259, 27}, "F");
+    // W across a root flat, inside the groove.
+    art::dimension(p, {189.38, 98}, {228.62, 98});
+    art::letter(p, {209, 84}, "W");
+    // D at the right.
+    art::extension(p, {382, 60}, {442, 60});
+    art::extension(p, {406, 104}, {442, 104});
+    art::dimension(p, {434, 60}, {434, 104});
+    art::letter(p, {452, 82}, "D");
+    // The flanks of the first groove carried on to their apex.
+    const QPointF apex(109, 179.9);
+    art::dashed(p, {89.38, kRoot}, apex);
+    art::dashed(p, {128.62, kRoot}, apex);
+    art::angle(p, apex, 75.5, 104.5, 34);
+    art::letter(p, {172, 174}, "29 DEGREES", 13);
+}
+
+constexpr PictureArt kPictures[] = {{"Image1", 480, 192, drawProfile}};
+
+constexpr ControlRow kRows[] = {
+    {"Command3", Button, {8280, 1200, 1215, 495}, 16, "", "", "RESET"},
+    {"Command2", Button, {8280, 1920, 1215, 495}, 3, "", "", "BACK"},
+    {"Text2", Field, {2640, 4080, 1215, 495}, 1},
+    {"Text1", Field, {600, 4080, 1215, 495}, 0},
+    {"Command1", Button, {8280, 360, 1215, 495}, 2, "", "", "CALCULATE"},
+    {"Label12", Label, {7425, 6360, 165, 360}, 15, "12 b", "W, +"},
+    {"Label11", Label, {2040, 6360, 4935, 375}, 14, "12 b", "Y, c", "HOLE SIZE FOR INTERNAL THREAD  ="},
+    {"Label10", Label, {2640, 3360, 1215, 495}, 13, "9.75 b", "Y, c", "OUTSIDE DIAMETER"},
+    {"Label9", Label, {600, 3360, 1215, 495}, 12, "9.75 b", "Y, c", "THREADS PER INCH"},
+    {"Label8", Label, {7425, 5760, 165, 360}, 11, "12 b", "W, +"},
+    {"Label7", Label, {6120, 5760, 855, 495}, 10, "13.5 b", "Y, c", "F  ="},
+    {"Label6", Label, {7425, 5040, 165, 360}, 9, "12 b", "W, +"},
+    {"Label5", Label, {6240, 5040, 855, 375}, 8, "13.5 b", "Y", "W  ="},
+    {"Label4", Label, {7425, 4320, 165, 360}, 7, "12 b", "W, +"},
+    {"Image1", Image, {0, 120, 7200, 2880}, -1, "", "picture"},
+    {"Label3", Label, {6240, 4320, 735, 375}, 6, "13.5 b", "Y", "D  ="},
+    {"Label2", Label, {7440, 3600, 150, 360}, 5, "12 b", "W, +"},
+    {"Label1", Label, {6120, 3600, 735, 375}, 4, "13.5 b", "Y, c", "P  ="},
+};
+
+constexpr ScreenLayout kLayout{"ACME", "ACME THREADS", "#004040", "", kRows, kPictures};
+
+constexpr ResultLabel<AcmeThread> kResults[] = {
+    {"Label2", &AcmeThread::pitch},     {"Label4", &AcmeThread::depth},     {"Label6", &AcmeThread::rootFlat},
+    {"Label8", &AcmeThread::crestFlat}, {"Label12", &AcmeThread::holeSize},
+};
 
 }  // namespace
 
-std::unique_ptr<Screen> makeAcme(ScreenHost& host) { return std::make_unique<Screen>(kLayout, host); }
+std::unique_ptr<Screen> makeAcme(ScreenHost& host) {
+    return std::make_unique<ThreadForm<AcmeThread>>(kLayout, host, acmeThread, kResults);
+}
 
 }  // namespace kobrix

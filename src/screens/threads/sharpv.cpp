@@ -1,15 +1,72 @@
-// Sharp V Threads: its controls are still to come.
+// Sharp V threads: pitch, depth and the hole size of a sharp 60-degree
+// thread.
 
+#include <QPainter>
+
+#include "calc/threads.h"
 #include "screens/screens.h"
+#include "screens/threads/thread_form.h"
 
 namespace kobrix {
 
 namespace {
 
-constexpr ScreenLayout kLayout{"SHARPV", "SHARP V THREADS", "#004040", "", {}};
+using enum ControlKind;
+namespace art = profile_art;
+
+// A sharp vee of 60 degrees is 0.866 P deep.
+void drawProfile(QPainter& p) {
+    art::paper(p, 288, 192);
+    constexpr double kCrest = 48, kRoot = 134.6;
+    const QPointF points[] = {{10, kRoot}, {60, kCrest}, {110, kRoot}, {160, kCrest}, {210, kRoot}, {235, 91.3}};
+    art::outline(p, points);
+
+    // P between two crests.
+    art::extension(p, {60, 44}, {60, 16});
+    art::extension(p, {160, 44}, {160, 16});
+    art::dimension(p, {60, 22}, {160, 22});
+    art::letter(p, {110, 12}, "P");
+    // D at the right.
+    art::extension(p, {164, kCrest}, {270, kCrest});
+    art::extension(p, {214, kRoot}, {270, kRoot});
+    art::dimension(p, {262, kCrest}, {262, kRoot});
+    art::letter(p, {276, 91}, "D");
+    // The included angle, written in the groove it belongs to.
+    art::angle(p, {110, kRoot}, 60, 120, 34);
+    art::letter(p, {110, 62}, "60 DEGREES", 11);
+}
+
+constexpr PictureArt kPictures[] = {{"Image1", 288, 192, drawProfile}};
+
+constexpr ControlRow kRows[] = {
+    {"Command3", Button, {7920, 960, 1215, 495}, 12, "", "", "RESET"},
+    {"Text2", Field, {3000, 3960, 1215, 495}, 1},
+    {"Text1", Field, {360, 3960, 1215, 495}, 0},
+    {"Command2", Button, {7920, 1680, 1215, 495}, 3, "", "", "BACK"},
+    {"Command1", Button, {7920, 240, 1215, 495}, 2, "", "", "CALCULATE"},
+    {"Image1", Image, {240, 120, 4350, 2910}, -1, "", "picture, border"},
+    {"Label8", Label, {3000, 3240, 1215, 495}, 11, "9.75 b", "Y, c", "OUTSIDE DIAMETER"},
+    {"Label7", Label, {360, 3240, 1215, 495}, 10, "9.75 b", "Y, c", "THREADS PER INCH"},
+    {"Label6", Label, {7080, 5400, 165, 360}, 9, "12 b", "W, c, +"},
+    {"Label5", Label, {1920, 5400, 3975, 495}, 8, "9.75 b", "Y, c", "HOLE SIZE FOR INTERNAL THREAD"},
+    {"Label4", Label, {7080, 4200, 165, 360}, 7, "12 b", "W, c, +"},
+    {"Label3", Label, {5520, 4200, 1215, 495}, 6, "13.5 b", "Y, c", "D  ="},
+    {"Label2", Label, {7080, 3000, 165, 360}, 5, "12 b", "W, c, +"},
+    {"Label1", Label, {5520, 3000, 1215, 495}, 4, "13.5 b", "Y, c", "P  ="},
+};
+
+constexpr ScreenLayout kLayout{"SHARPV", "SHARP V THREADS", "#004040", "", kRows, kPictures};
+
+constexpr ResultLabel<SharpVThread> kResults[] = {
+    {"Label2", &SharpVThread::pitch},
+    {"Label4", &SharpVThread::depth},
+    {"Label6", &SharpVThread::holeSize},
+};
 
 }  // namespace
 
-std::unique_ptr<Screen> makeSharpV(ScreenHost& host) { return std::make_unique<Screen>(kLayout, host); }
+std::unique_ptr<Screen> makeSharpV(ScreenHost& host) {
+    return std::make_unique<ThreadForm<SharpVThread>>(kLayout, host, sharpVThread, kResults);
+}
 
 }  // namespace kobrix

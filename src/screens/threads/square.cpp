@@ -1,15 +1,81 @@
-// Square Threads: its controls are still to come.
+// Square threads: pitch, groove width, height and the hole size of a
+// square thread.
 
+#include <QPainter>
+
+#include "calc/threads.h"
 #include "screens/screens.h"
+#include "screens/threads/thread_form.h"
 
 namespace kobrix {
 
 namespace {
 
-constexpr ScreenLayout kLayout{"SQUARE", "SQUARE THREADS", "#004040", "", {}};
+using enum ControlKind;
+namespace art = profile_art;
+
+// A square thread's groove, tooth and height are each half the pitch; this
+// one picture draws its profile in blue.
+void drawProfile(QPainter& p) {
+    art::paper(p, 336, 144);
+    constexpr double kCrest = 48, kRoot = 84, kHalf = 36;
+    std::vector<QPointF> points{{12, kRoot}};
+    for (int k = 0; k < 4; ++k) {
+        const double left = 20 + 2 * kHalf * k;
+        points.insert(points.end(), {{left, kRoot}, {left, kCrest}, {left + kHalf, kCrest}, {left + kHalf, kRoot}});
+    }
+    points.push_back({280, kRoot});
+    art::outline(p, points, 0x0000FF);
+
+    // P over one period.
+    art::extension(p, {20, 44}, {20, 14});
+    art::extension(p, {92, 44}, {92, 14});
+    art::dimension(p, {20, 20}, {92, 20});
+    art::letter(p, {56, 10}, "P", 15);
+    // W across a groove.
+    art::dimension(p, {128, 72}, {164, 72});
+    art::letter(p, {146, 60}, "W", 15);
+    // H at the right.
+    art::extension(p, {276, kCrest}, {318, kCrest});
+    art::extension(p, {284, kRoot}, {318, kRoot});
+    art::dimension(p, {310, kCrest}, {310, kRoot});
+    art::letter(p, {326, 66}, "H", 15);
+}
+
+constexpr PictureArt kPictures[] = {{"Image1", 336, 144, drawProfile}};
+
+constexpr ControlRow kRows[] = {
+    {"Command3", Button, {7920, 1080, 1215, 495}, 14, "", "", "RESET"},
+    {"Command2", Button, {7920, 1800, 1215, 495}, 13, "", "", "BACK"},
+    {"Command1", Button, {7920, 360, 1215, 495}, 2, "", "", "CALCULATE"},
+    {"Text2", Field, {2760, 1560, 1215, 495}, 1},
+    {"Text1", Field, {240, 1560, 1215, 495}, 0},
+    {"Image1", Image, {120, 2760, 5040, 2160}, -1, "", "picture"},
+    {"Label10", Label, {2760, 840, 1215, 495}, 12, "9.75 b", "Y, c", "OUTSIDE DIAMETER"},
+    {"Label9", Label, {240, 840, 1215, 495}, 11, "9.75 b", "Y, c", "THREADS PER INCH"},
+    {"Label8", Label, {7680, 5640, 165, 360}, 10, "12 b", "W, c, +"},
+    {"Label7", Label, {1560, 5640, 4935, 495}, 9, "12 b", "Y", "HOLE SIZE FOR INTERNAL THREAD"},
+    {"Label6", Label, {7680, 4560, 150, 360}, 8, "12 b", "W, c, +"},
+    {"Label5", Label, {5640, 4560, 1215, 495}, 7, "13.5 b", "Y, c", "H  ="},
+    {"Label4", Label, {7680, 3720, 150, 360}, 6, "12 b", "W, c, +"},
+    {"Label3", Label, {5640, 3720, 1215, 495}, 5, "13.5 b", "Y, c", "W  ="},
+    {"Label2", Label, {7680, 2880, 150, 360}, 4, "12 b", "W, c, +"},
+    {"Label1", Label, {5880, 2880, 735, 495}, 3, "13.5 b", "Y, c", "P  ="},
+};
+
+constexpr ScreenLayout kLayout{"SQUARE", "SQUARE THREADS", "#004040", "", kRows, kPictures};
+
+constexpr ResultLabel<SquareThread> kResults[] = {
+    {"Label2", &SquareThread::pitch},
+    {"Label4", &SquareThread::grooveWidth},
+    {"Label6", &SquareThread::height},
+    {"Label8", &SquareThread::holeSize},
+};
 
 }  // namespace
 
-std::unique_ptr<Screen> makeSquare(ScreenHost& host) { return std::make_unique<Screen>(kLayout, host); }
+std::unique_ptr<Screen> makeSquare(ScreenHost& host) {
+    return std::make_unique<ThreadForm<SquareThread>>(kLayout, host, squareThread, kResults);
+}
 
 }  // namespace kobrix

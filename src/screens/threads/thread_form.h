@@ -1,0 +1,94 @@
+#pragma once
+
+// What the six thread-form screens (acme, buttress, square, standard, sharp V,
+// worm) have in common: threads per inch in Text1, the outside diameter in
+// Text2, CALCULATE (Command1), BACK (Command2) to the thread menu, RESET
+// (Command3), one result label per dimension, and a profile picture drawn
+// with the same pens and marks on every screen.
+
+#include <QPointF>
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "layout/screen.h"
+
+class QPainter;
+
+namespace kobrix {
+
+// A result label and the text of the press that it shows.
+template <class Shown>
+struct ResultLabel {
+    std::string_view label;
+    std::string Shown::*text;
+};
+
+class ThreadFormScreen : public Screen {
+protected:
+    ThreadFormScreen(const ScreenLayout& layout, ScreenHost& host, std::vector<std::string_view> resultLabels);
+
+    // Writes the texts a press reached into their labels (an empty text is a
+    // result the press never got to, and its label keeps what it showed),
+    // then shows the press's messages.
+    void showPress(const std::vector<std::string>& texts, const std::vector<std::string_view>& messages);
+
+private:
+    virtual void command1Click() = 0;
+    void command2Click();
+    void command3Click();
+
+    std::vector<std::string_view> resultLabels_;
+};
+
+template <class Shown>
+class ThreadForm final : public ThreadFormScreen {
+public:
+    using Press = Shown (*)(std::string_view threadsPerInch, std::string_view outsideDiameter);
+
+    ThreadForm(const ScreenLayout& layout, ScreenHost& host, Press press, std::span<const ResultLabel<Shown>> results)
+        : ThreadFormScreen(layout, host, labelsOf(results)), press_(press), results_(results) {}
+
+private:
+    static std::vector<std::string_view> labelsOf(std::span<const ResultLabel<Shown>> results) {
+        std::vector<std::string_view> labels;
+        for (const auto& result : results) labels.push_back(result.label);
+        return labels;
+    }
+
+    void command1Click() override {
+        const Shown shown = press_(text("Text1"), text("Text2"));
+        std::vector<std::string> texts;
+        for (const auto& result : results_) texts.push_back(shown.*result.text);
+        showPress(texts, shown.messages);
+    }
+
+    Press press_;
+    std::span<const ResultLabel<Shown>> results_;
+};
+
+// The pens and marks of the profile pictures: white ground, the profile in
+// black (or in its own colour), thin black dimension and extension lines,
+// the dimension letters in blue.
+namespace profile_art {
+
+void paper(QPainter& p, int width, int height);
+// An open outline through the points.
+void outline(QPainter& p, std::span<const QPointF> points, unsigned rgb = 0x000000);
+// A thin line carried out from the profile to a dimension line.
+void extension(QPainter& p, QPointF from, QPointF to);
+// A dashed line, for pitch lines and the flanks carried on to their apex.
+void dashed(QPainter& p, QPointF from, QPointF to);
+// A dimension line with an arrowhead at each end.
+void dimension(QPainter& p, QPointF from, QPointF to);
+// A blue letter (or short text) centred on `centre`, `pixels` high.
+void letter(QPainter& p, QPointF centre, std::string_view text, int pixels = 16);
+// An arc of `radius` about `apex` between two directions, in degrees
+// counter-clockwise from the +x axis (90 is straight up on the picture).
+void angle(QPainter& p, QPointF apex, double fromDegrees, double toDegrees, double radius);
+
+}  // namespace profile_art
+
+}  // namespace kobrix
