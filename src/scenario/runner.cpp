@@ -109,6 +109,13 @@ public:
             .onEnd = [this] { ended_ = true; },
             .openPrinter =
                 [this]() -> std::unique_ptr<LinePrinter> {
+                    // KOBRIX_SCENARIO_PRINTER=default sends jobs to the machine's
+                    // default printer, as the program does, instead of a PDF file.
+                    if (qgetenv("KOBRIX_SCENARIO_PRINTER") == "default") {
+                        auto printer = openDefaultPrinter();
+                        if (!printer) return nullptr;
+                        return std::make_unique<RecordingPrinter>(std::move(printer), events_);
+                    }
                     const QString file = printFolder().filePath(QStringLiteral("print-%1.pdf").arg(++printJobs_));
                     return std::make_unique<RecordingPrinter>(openPdfPrinter(file), events_);
                 },
