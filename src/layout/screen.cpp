@@ -285,9 +285,22 @@ void Screen::fitToText(const Control& control) {
     }
     const QFontMetrics metrics(label->font());
     if (!control.look.autosize) {
-        // A caption set in this typeface may need a line more than its table
-        // allows; a transparent one grows downward rather than lose its last line.
+        // A label with room for one line only keeps its text on that line.
+        const bool oneLine = storedHeight - frame < 2 * metrics.lineSpacing();
+        if (oneLine) label->setWordWrap(false);
+        // A caption set in this typeface may need a little more room than its
+        // table gives; a transparent one takes it (its size shows nowhere)
+        // rather than lose its last word or line.
         if (!control.look.transparent) return;
+        if (oneLine) {
+            const int needed = metrics.horizontalAdvance(label->text()) + frame + 1;
+            if (needed <= storedWidth) return;
+            const int left = px(twips(row.geometry.a), scale_) + (control.container == nullptr ? offsetX_ : 0);
+            const int grow = needed - storedWidth;
+            const int shift = control.look.centred ? grow / 2 : control.look.right ? grow : 0;
+            label->setGeometry(left - shift, label->y(), needed, storedHeight);
+            return;
+        }
         const QRect needed = metrics.boundingRect(QRect(0, 0, storedWidth - frame, 1 << 20),
                                                   Qt::TextWordWrap | int(label->alignment()), label->text());
         label->resize(storedWidth, std::max(storedHeight, needed.height() + frame));

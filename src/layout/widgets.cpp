@@ -74,6 +74,11 @@ void PictureWidget::paintEvent(QPaintEvent*) {
         if (stretched_) {
             painter.scale(width() / double(art_->width), height() / double(art_->height));
         } else {
+            // A bordered picture sits in the middle of its frame.
+            if (border_) {
+                painter.translate(std::max(0.0, (width() - art_->width * scale_) / 2),
+                                  std::max(0.0, (height() - art_->height * scale_) / 2));
+            }
             painter.scale(scale_, scale_);
         }
         painter.setClipRect(QRectF(0, 0, art_->width, art_->height), Qt::IntersectClip);

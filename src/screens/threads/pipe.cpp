@@ -1,15 +1,276 @@
-// Pipe Threads: its controls are still to come.
+// Pipe Threads: the American standard taper pipe thread table, 1/8 to 4 inch.
+// A size button shows that size's seven values; nothing is typed or computed.
 
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/threads.h"
+#include "layout/fonts.h"
 #include "screens/screens.h"
 
 namespace kobrix {
 
 namespace {
 
-constexpr ScreenLayout kLayout{"pipe", "PIPE THREADS", "#004040", "", {}};
+using enum ControlKind;
+
+// ---- the drawing: 640 x 480, of which the picture box shows the upper left 490 x 298 ----
+
+const QColor kDimension(0x00, 0x00, 0xFF);
+const QColor kGauge(0xFF, 0xFF, 0x00);
+
+// A half section through the wall of the pipe end, the axis at the bottom.
+// The taper is drawn about twice as steep as the real 1 in 16 on the
+// diameter so that it can be seen at this size.
+constexpr double kPipeEnd = 60;        // x of the pipe's end face
+constexpr double kEffectiveEnd = 330;  // x where the full-form thread ends (L2)
+constexpr double kGaugeEnd = 200;      // x of the gauge's large face (L1)
+constexpr double kVanish = 384;        // x where the last imperfect thread runs out
+constexpr double kPipeRight = 468;     // x of the break line
+constexpr double kOutside = 100;       // y of the pipe's outside surface
+constexpr double kBore = 200;          // y of the bore
+constexpr double kAxis = 270;          // y of the centre line
+constexpr double kCrestAtEnd = 120;    // y of the crest line at the pipe end
+constexpr double kSlope = 17.0 / 270;  // rise of the crest line per pixel
+constexpr double kDepth = 14;          // thread depth
+constexpr double kPitch = 18;
+
+double crestY(double x) { return std::max(kOutside, kCrestAtEnd - kSlope * (x - kPipeEnd)); }
+
+// The roots follow the crests at full depth over the effective thread; the
+// imperfect threads beyond it grow shallower until they run out.
+double rootY(double x) {
+    double depth = kDepth;
+    if (x > kEffectiveEnd) depth = std::max(0.0, kDepth * (kVanish - x) / (kVanish - kEffectiveEnd));
+    return std::max(kOutside, crestY(x) + depth);
+}
+
+double pitchLineY(double x) { return crestY(x) + kDepth / 2; }
+
+// The outer surface from the pipe end rightwards: a V thread with narrow flats.
+QPolygonF threadProfile() {
+    QPolygonF profile;
+    for (double x = kPipeEnd; x < kVanish + kPitch; x += kPitch) {
+        profile << QPointF(x, rootY(x)) << QPointF(x + 2, rootY(x + 2));
+        profile << QPointF(x + kPitch / 2 - 1, crestY(x + kPitch / 2 - 1))
+                << QPointF(x + kPitch / 2 + 1, crestY(x + kPitch / 2 + 1));
+        profile << QPointF(x + kPitch - 2, rootY(x + kPitch - 2));
+    }
+    return profile;
+}
+
+// Height of the outer surface at x, between the profile's corners.
+double surfaceY(const QPolygonF& profile, double x) {
+    for (qsizetype i = 1; i < profile.size(); ++i) {
+        const QPointF a = profile[i - 1];
+        const QPointF b = profile[i];
+        if (x >= a.x() && x <= b.x())
+            return b.x() == a.x() ? a.y() : a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x());
+    }
+    return kOutside;
+}
+
+void arrowHead(QPainter& p, QPointF tip, QPointF from) {
+    const QPointF d = tip - from;
+    const double length = std::hypot(d.x(), d.y());
+    const QPointF u = d / length;
+    const QPointF n(-u.y(), u.x());
+    p.drawPolygon(QPolygonF{tip, tip - u * 8 + n * 3, tip - u * 8 - n * 3});
+}
+
+void dimensionLine(QPainter& p, QPointF a, QPointF b) {
+    p.drawLine(a, b);
+    arrowHead(p, a, b);
+    arrowHead(p, b, a);
+}
+
+void drawPipe(QPainter& p) {
+    p.fillRect(QRectF(0, 0, 640, 480), Qt::white);
+
+    // The wall: thread on the outside, bore on the inside, broken off at the right.
+    QPainterPath wall;
+    const QPolygonF profile = threadProfile();
+    wall.moveTo(kPipeEnd, kBore);
+    wall.lineTo(kPipeEnd, rootY(kPipeEnd));
+    for (const QPointF& point : profile) {
+        if (point.x() < kPipeRight - 30) wall.lineTo(point);
+    }
+    wall.lineTo(kPipeRight - 30, kOutside);
+    wall.lineTo(kPipeRight, kOutside);
+    wall.cubicTo(kPipeRight - 12, 130, kPipeRight + 12, 170, kPipeRight, kBore);
+    wall.closeSubpath();
+
+    p.save();
+    p.setClipPath(wall);
+    p.setPen(QPen(Qt::black, 1));
+    for (double x = -200; x < 640; x += 7) p.drawLine(QPointF(x, kBore), QPointF(x + 110, kOutside - 10));
+    p.restore();
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(wall);
+
+    // The ring gauge screwed on by hand, flush with the pipe end.
+    QPainterPath gauge;
+    gauge.moveTo(kPipeEnd, 60);
+    gauge.lineTo(kGaugeEnd, 60);
+    gauge.lineTo(kGaugeEnd, surfaceY(profile, kGaugeEnd));
+    for (auto it = profile.crbegin(); it != profile.crend(); ++it) {
+        if (it->x() <= kGaugeEnd && it->x() >= kPipeEnd) gauge.lineTo(*it);
+    }
+    gauge.lineTo(kPipeEnd, rootY(kPipeEnd));
+    gauge.closeSubpath();
+    p.setBrush(kGauge);
+    p.setPen(QPen(Qt::black, 1.5));
+    p.drawPath(gauge);
+
+    // Centre line.
+    QPen centre(Qt::black, 1, Qt::DashDotLine);
+    p.setPen(centre);
+    p.drawLine(QPointF(20, kAxis), QPointF(480, kAxis));
+
+    QFont font(QString::fromLatin1(kFamily));
+    font.setPixelSize(15);
+    font.setBold(true);
+    p.setFont(font);
+
+    // Extension lines, then the dimensions.
+    p.setPen(QPen(kDimension, 1));
+    p.drawLine(QPointF(kPipeEnd, 56), QPointF(kPipeEnd, 16));
+    p.drawLine(QPointF(kGaugeEnd, 56), QPointF(kGaugeEnd, 38));
+    p.drawLine(QPointF(kEffectiveEnd, crestY(kEffectiveEnd) - 4), QPointF(kEffectiveEnd, 16));
+    p.drawLine(QPointF(kPipeEnd - 4, pitchLineY(kPipeEnd)), QPointF(30, pitchLineY(kPipeEnd)));
+
+    p.setPen(QPen(kDimension, 1.5));
+    p.setBrush(kDimension);
+    dimensionLine(p, QPointF(kPipeEnd, 24), QPointF(kEffectiveEnd, 24));
+    dimensionLine(p, QPointF(kPipeEnd, 46), QPointF(kGaugeEnd, 46));
+    dimensionLine(p, QPointF(38, pitchLineY(kPipeEnd)), QPointF(38, kAxis));
+    dimensionLine(p, QPointF(kGaugeEnd, pitchLineY(kGaugeEnd)), QPointF(kGaugeEnd, kAxis));
+    dimensionLine(p, QPointF(420, kOutside), QPointF(420, kAxis));
+
+    p.setPen(kDimension);
+    p.drawText(QRectF(kPipeEnd, 2, kEffectiveEnd - kPipeEnd, 20), Qt::AlignCenter, QStringLiteral("L2"));
+    p.drawText(QRectF(kPipeEnd, 27, kGaugeEnd - kPipeEnd, 18), Qt::AlignCenter, QStringLiteral("L1"));
+    p.drawText(QRectF(14, 215, 20, 20), Qt::AlignCenter, QStringLiteral("A"));
+    p.drawText(QRectF(kGaugeEnd + 4, 215, 20, 20), Qt::AlignCenter, QStringLiteral("B"));
+    p.drawText(QRectF(424, 215, 20, 20), Qt::AlignCenter, QStringLiteral("D"));
+
+    // The legend lies below the drawing, beyond what the picture box shows.
+    p.setPen(Qt::black);
+    const char* const legend[] = {
+        "A=PITCH DIA. OF THREAD AT END OF PIPE", "B= PITCH DIA. OF THREAD AT END OF GAUGE",
+        "D= OUTSIDE DIAMETER OF PIPE",           "L1=NORMAL ENGAGEMENT BY HAND",
+        " L2= LENGTH OF EFFECTIVE THREAD",
+    };
+    double y = 330;
+    for (const char* line : legend) {
+        p.drawText(QPointF(30, y), QString::fromLatin1(line));
+        y += 28;
+    }
+}
+
+constexpr PictureArt kPictures[] = {{"Picture1", 640, 480, drawPipe}};
+
+constexpr ControlRow kRows[] = {
+    {"Command15", Button, {8640, 4080, 735, 495}, 34, "", "", "BACK"},
+    {"Command14", Button, {8760, 480, 735, 495}, 13, "", "", "1 1/2"},
+    {"Command13", Button, {7680, 3480, 735, 495}, 12, "", "", "1"},
+    {"Command12", Button, {7680, 2880, 735, 495}, 11, "", "", "3/4"},
+    {"Command11", Button, {7680, 2280, 735, 495}, 10, "", "", "1/2"},
+    {"Command10", Button, {7680, 1680, 735, 495}, 9, "", "", "3/8"},
+    {"Command9", Button, {7680, 1080, 735, 495}, 8, "", "", "1/4"},
+    {"Command8", Button, {7680, 480, 735, 495}, 7, "", "", "1/8"},
+    {"Command7", Button, {7680, 4080, 735, 495}, 6, "", "", "1 1/4"},
+    {"Command5", Button, {8760, 3480, 735, 495}, 5, "", "", "4"},
+    {"Command4", Button, {8760, 2280, 735, 495}, 4, "", "", "3"},
+    {"Command3", Button, {8760, 2880, 735, 495}, 3, "", "", "3 1/2"},
+    {"Command2", Button, {8760, 1680, 735, 495}, 2, "", "", "2 1/2"},
+    {"Command1", Button, {8760, 1080, 735, 495}, 1, "", "", "2"},
+    {"Picture1", Picture, {0, 0, 7350, 4470}, 0, "", "picture"},
+    {"Label21", Label, {5520, 6120, 1215, 615}, 33, "8.25 b", "Y, c", "LENGTH OF EFFECTIVE THREAD"},
+    {"Label20", Label, {4080, 6120, 1335, 615}, 32, "8.25 b", "Y, c", "NORMAL ENGAGEMENT BY HAND"},
+    {"Label19", Label, {1440, 6000, 1215, 855}, 31, "8.25 b", "Y", "PITCH DIA. OF THREAD AT END OF GAUGE"},
+    {"Label18", Label, {120, 6000, 1215, 855}, 30, "8.25 b", "Y", "PITCH DIA. OF THREAD AT END OF PIPE"},
+    {"Label17", Label, {6840, 6120, 1215, 495}, 29, "8.25 b", "Y, c", "THREADS PER INCH"},
+    {"Label16", Label, {6840, 5400, 1215, 495}, 28, "12 b", "W, c"},
+    {"Label14", Label, {8280, 5400, 1215, 495}, 27, "12 b", "W, c"},
+    {"Label13", Label, {8280, 6120, 1215, 495}, 26, "8.25 b", "Y", "TAP DRILL SIZE"},
+    {"Label12", Label, {2760, 6120, 1215, 615}, 25, "8.25 b", "Y, c", "OUTSIDE DIA. OF PIPE"},
+    {"Label11", Label, {7320, 120, 2175, 255}, 24, "12 b", "Y, c", "CHOOSE SIZE"},
+    {"Label10", Label, {4320, 4800, 735, 375}, 23, "13.5 b", "Y, c", "L1"},
+    {"Label9", Label, {3120, 4800, 495, 375}, 22, "13.5 b", "Y, c", "D"},
+    {"Label8", Label, {1800, 4800, 495, 375}, 21, "13.5 b", "Y, c", "B"},
+    {"Label7", Label, {240, 4800, 735, 375}, 20, "13.5 b", "Y, c", "A"},
+    {"Label6", Label, {5640, 4800, 735, 375}, 19, "13.5 b", "Y, c", "L2"},
+    {"Label5", Label, {120, 5400, 1215, 495}, 18, "12 b", "W, c"},
+    {"Label4", Label, {1440, 5400, 1215, 495}, 17, "12 b", "W, c"},
+    {"Label3", Label, {2760, 5400, 1215, 495}, 16, "12 b", "W, c"},
+    {"Label2", Label, {4080, 5400, 1215, 495}, 15, "12 b", "W, c"},
+    {"Label1", Label, {5400, 5400, 1215, 495}, 14, "12 b", "W, c"},
+};
+
+constexpr ScreenLayout kLayout{"pipe", "PIPE THREADS", "#004040", "", kRows, kPictures};
+
+// Rows of kPipeThreadTable, smallest size first.
+enum PipeSize : std::size_t { k1_8, k1_4, k3_8, k1_2, k3_4, k1, k1_1_4, k1_1_2, k2, k2_1_2, k3, k3_1_2, k4 };
+
+class Pipe : public Screen {
+public:
+    explicit Pipe(ScreenHost& host) : Screen(kLayout, host) {
+        onClick("Command8", &Pipe::command8Click);
+        onClick("Command9", &Pipe::command9Click);
+        onClick("Command10", &Pipe::command10Click);
+        onClick("Command11", &Pipe::command11Click);
+        onClick("Command12", &Pipe::command12Click);
+        onClick("Command13", &Pipe::command13Click);
+        onClick("Command7", &Pipe::command7Click);
+        onClick("Command14", &Pipe::command14Click);
+        onClick("Command1", &Pipe::command1Click);
+        onClick("Command2", &Pipe::command2Click);
+        onClick("Command4", &Pipe::command4Click);
+        onClick("Command3", &Pipe::command3Click);
+        onClick("Command5", &Pipe::command5Click);
+        onClick("Command15", &Pipe::command15Click);
+    }
+
+private:
+    void command8Click() { showSize(k1_8); }
+    void command9Click() { showSize(k1_4); }
+    void command10Click() { showSize(k3_8); }
+    void command11Click() { showSize(k1_2); }
+    void command12Click() { showSize(k3_4); }
+    void command13Click() { showSize(k1); }
+    void command7Click() { showSize(k1_1_4); }
+    void command14Click() { showSize(k1_1_2); }
+    void command1Click() { showSize(k2); }
+    void command2Click() { showSize(k2_1_2); }
+    void command4Click() { showSize(k3); }
+    void command3Click() { showSize(k3_1_2); }
+    void command5Click() { showSize(k4); }
+    void command15Click() {
+        hideScreen("pipe");
+        showScreen("THREAD");
+    }
+
+    // Always all seven, so the labels never mix two sizes.
+    void showSize(PipeSize size) {
+        const PipeThreadShown shown = pipeThreadSize(kPipeThreadTable[size]);
+        setText("Label5", shown.pitchDiameterAtPipeEnd);
+        setText("Label4", shown.pitchDiameterAtGauge);
+        setText("Label3", shown.outsideDiameter);
+        setText("Label2", shown.handTightEngagement);
+        setText("Label1", shown.effectiveThread);
+        setText("Label16", shown.threadsPerInch);
+        setText("Label14", shown.tapDrill);
+    }
+};
 
 }  // namespace
 
-std::unique_ptr<Screen> makePipe(ScreenHost& host) { return std::make_unique<Screen>(kLayout, host); }
+std::unique_ptr<Screen> makePipe(ScreenHost& host) { return makeScreen<Pipe>(host); }
 
 }  // namespace kobrix
