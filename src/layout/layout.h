@@ -37,6 +37,8 @@ struct PictureArt {
     int width;
     int height;
     void (*draw)(QPainter&);
+    // What the picture shows, for screen readers.
+    std::string_view description = {};
 };
 
 struct ScreenLayout {

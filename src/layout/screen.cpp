@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "common/message_box.h"
+#include "layout/accessible_names.h"
 #include "layout/fonts.h"
 #include "layout/widgets.h"
 
@@ -231,6 +232,7 @@ void Screen::build() {
     const auto order = tabOrder();
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget, order[i]->widget);
 
+    nameControlsForScreenReaders(controls_);
     place(1.0, 0);
 }
 
@@ -358,6 +360,8 @@ void Screen::setText(std::string_view control, std::string_view text) {
         const Control* c = find(control);
         setLabelText(label, c->look, value);
         fitToText(*c);
+        // A screen reader reads a result as its caption, then this value.
+        if (isResultLabel(*c)) label->setAccessibleDescription(value);
     } else if (auto* field = qobject_cast<QLineEdit*>(w)) {
         field->setText(value);
         field->setCursorPosition(0);

@@ -59,8 +59,8 @@ void drawEmblem(QPainter& p) {
 }
 
 constexpr PictureArt kPictures[] = {
-    {"Image1", 384, 288, drawBanner},
-    {"Image2", 21, 18, drawEmblem},
+    {"Image1", 384, 288, drawBanner, "KOBRIX title banner"},
+    {"Image2", 21, 18, drawEmblem, "red star emblem"},
 };
 
 constexpr ControlRow kRows[] = {

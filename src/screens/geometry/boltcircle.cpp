@@ -131,7 +131,8 @@ void drawBoltCircle(QPainter& p) {
 }
 
 constexpr PictureArt kPictures[] = {
-    {"Image1", 384, 240, drawBoltCircle},
+    {"Image1", 384, 240, drawBoltCircle,
+     "bolt circle with eight holes: A, the degrees between holes; B, the wall thickness"},
 };
 
 // ------------------------------------------------------------------- layout

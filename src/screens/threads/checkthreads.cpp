@@ -136,7 +136,8 @@ void drawThreeWires(QPainter& p) {
     p.drawText(QRectF(358, 115, 24, 20), Qt::AlignCenter, QStringLiteral("M"));
 }
 
-constexpr PictureArt kPictures[] = {{"Image1", 384, 240, drawThreeWires}};
+constexpr PictureArt kPictures[] = {{"Image1", 384, 240, drawThreeWires,
+     "three wires W in the thread grooves: PD pitch diameter, D outside diameter, M measurement over the wires"}};
 
 constexpr ControlRow kRows[] = {
     {"Command4", Button, {4080, 3840, 1215, 495}, 21, "", "", "RESET"},

@@ -57,7 +57,7 @@ void drawResistor(QPainter& p) {
 }
 
 constexpr PictureArt kPictures[] = {
-    {"Image1", 336, 144, drawResistor},
+    {"Image1", 336, 144, drawResistor, "resistor with four colour bands numbered 1 to 4"},
 };
 
 constexpr ControlRow kRows[] = {
