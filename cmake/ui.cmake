@@ -92,3 +92,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
+
+# At twice the density the screens keep their layout.
+add_test(NAME scenario.layout-at-double-density COMMAND kobrix-scenario
+         "${CMAKE_CURRENT_SOURCE_DIR}/tests/scenarios/menus_layout.scn" "${CMAKE_CURRENT_SOURCE_DIR}/tests/scenarios/temp.scn")
+set_tests_properties(scenario.layout-at-double-density PROPERTIES LABELS ui
+                     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2" TIMEOUT 120)

@@ -1,15 +1,42 @@
 #include "shell/application.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 #include "layout/fonts.h"
 
 namespace kobrix {
 
+namespace {
+
+// Fusion, with the marks of option buttons growing with their type, so that
+// they keep their size beside the text when the screens are scaled up.
+class ScaledStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        const bool mark = metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight ||
+                          metric == PM_IndicatorWidth || metric == PM_IndicatorHeight;
+        if (!mark || widget == nullptr) return base;
+        // The screens' option type is 13 pixels high at their own size.
+        const int pixels = widget->font().pixelSize();
+        if (pixels <= 13) return base;
+        return static_cast<int>(std::lround(base * pixels / 13.0));
+    }
+};
+
+}  // namespace
+
 void setUpApplication() {
     // One style everywhere, so the screens look alike on every desktop.
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new ScaledStyle(fusion));
     loadEmbeddedFonts();
     QFont font(QString::fromLatin1(kFamily));
     font.setPixelSize(13);
