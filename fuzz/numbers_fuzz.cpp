@@ -112,7 +112,8 @@ void fixedProperties(std::int64_t a, std::int64_t b, std::int64_t k) {
     check(m.ok() == inRange(scaled) && (!m.ok() || m->units() == scaled), "products with whole numbers likewise");
     const Wide product = referenceProduct(a, b);
     const auto p = x * y;
-    check(p.ok() == inRange(product) && (!p.ok() || p->units() == product), "products round half-even or report overflow");
+    check(p.ok() == inRange(product) && (!p.ok() || p->units() == product),
+          "products round half-even or report overflow");
 }
 
 void divisionProperties(double a, double b) {

@@ -24,9 +24,10 @@ bool hasDisplay() {
 
 int main(int argc, char** argv) {
     if (!hasDisplay()) {
-        std::fputs("kobrix: there is no display to open its window on (no DISPLAY or WAYLAND_DISPLAY); "
-                   "on a machine without one, run it as: xvfb-run -a build/kobrix\n",
-                   stderr);
+        std::fputs(
+            "kobrix: there is no display to open its window on (no DISPLAY or WAYLAND_DISPLAY); "
+            "on a machine without one, run it as: xvfb-run -a build/kobrix\n",
+            stderr);
         return 1;
     }
     QApplication app(argc, argv);
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
     });
     shell.start();
     // Maximised; without a window manager to do it, cover the screen by hand.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) shell.window().setGeometry(screen->availableGeometry());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        shell.window().setGeometry(screen->availableGeometry());
     shell.window().showMaximized();
     return QApplication::exec();
 }

@@ -53,8 +53,8 @@ struct ScannedNumber {
     std::size_t end = 0;    // one past the last character that belongs
     bool negative = false;
     bool hasDigits = false;
-    std::string digits;     // mantissa digits without the point, leading zeros dropped
-    long long exponent = 0; // decimal exponent applied to `digits`
+    std::string digits;      // mantissa digits without the point, leading zeros dropped
+    long long exponent = 0;  // decimal exponent applied to `digits`
 };
 
 ScannedNumber scan(std::string_view text) {

@@ -22,7 +22,9 @@ Box boxOf(const Control& control) {
     return {left, top, left + twips(g.c), top + twips(g.d)};
 }
 
-long long overlap(long long a1, long long a2, long long b1, long long b2) { return std::min(a2, b2) - std::max(a1, b1); }
+long long overlap(long long a1, long long a2, long long b1, long long b2) {
+    return std::min(a2, b2) - std::max(a1, b1);
+}
 
 constexpr long long kSlack = 120;  // captions may touch or slightly overlap what they name
 
@@ -81,8 +83,8 @@ void nameControlsForScreenReaders(const std::vector<Control>& controls) {
             if (&caption == &control || !namesSomething(caption) || caption.container != control.container) continue;
             const Box box = boxOf(caption);
             // A caption in the same row comes before every other.
-            const long long distance = leftInRow(target, box) ? target.left - box.right - 100000
-                                                              : captionDistance(target, box);
+            const long long distance =
+                leftInRow(target, box) ? target.left - box.right - 100000 : captionDistance(target, box);
             if (distance < bestDistance) {
                 bestDistance = distance;
                 best = &caption;
@@ -90,7 +92,8 @@ void nameControlsForScreenReaders(const std::vector<Control>& controls) {
         }
         if (best != nullptr) {
             const auto text = best->row->text;
-            control.widget->setAccessibleName(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed());
+            control.widget->setAccessibleName(
+                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed());
         }
     }
 }

@@ -8,7 +8,21 @@ class QPainter;
 
 namespace kobrix {
 
-enum class ControlKind { Label, Field, Button, Frame, Option, Combo, List, HScroll, VScroll, Shape, Line, Image, Picture };
+enum class ControlKind {
+    Label,
+    Field,
+    Button,
+    Frame,
+    Option,
+    Combo,
+    List,
+    HScroll,
+    VScroll,
+    Shape,
+    Line,
+    Image,
+    Picture
+};
 
 // Left, top, width and height in twips; for a line its end points X1, Y1, X2,
 // Y2. The stored tables keep some negative coordinates in their unsigned

@@ -3,9 +3,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include <algorithm>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace kobrix {
 

@@ -107,18 +107,17 @@ public:
     Run(const Scenario& scenario, bool verbose) : scenario_(scenario), verbose_(verbose) {
         shell_ = std::make_unique<Shell>(ShellOptions{
             .onEnd = [this] { ended_ = true; },
-            .openPrinter =
-                [this]() -> std::unique_ptr<LinePrinter> {
-                    // KOBRIX_SCENARIO_PRINTER=default sends jobs to the machine's
-                    // default printer, as the program does, instead of a PDF file.
-                    if (qgetenv("KOBRIX_SCENARIO_PRINTER") == "default") {
-                        auto printer = openDefaultPrinter();
-                        if (!printer) return nullptr;
-                        return std::make_unique<RecordingPrinter>(std::move(printer), events_);
-                    }
-                    const QString file = printFolder().filePath(QStringLiteral("print-%1.pdf").arg(++printJobs_));
-                    return std::make_unique<RecordingPrinter>(openPdfPrinter(file), events_);
-                },
+            .openPrinter = [this]() -> std::unique_ptr<LinePrinter> {
+                // KOBRIX_SCENARIO_PRINTER=default sends jobs to the machine's
+                // default printer, as the program does, instead of a PDF file.
+                if (qgetenv("KOBRIX_SCENARIO_PRINTER") == "default") {
+                    auto printer = openDefaultPrinter();
+                    if (!printer) return nullptr;
+                    return std::make_unique<RecordingPrinter>(std::move(printer), events_);
+                }
+                const QString file = printFolder().filePath(QStringLiteral("print-%1.pdf").arg(++printJobs_));
+                return std::make_unique<RecordingPrinter>(openPdfPrinter(file), events_);
+            },
         });
         shell_->start();
         shell_->window().show();
@@ -168,7 +167,7 @@ private:
 
     bool step(const Words& w) {
         const std::string& verb = w[0];
-        static const std::vector<std::string> actions = {"open", "press", "type",  "choose",  "scroll",
+        static const std::vector<std::string> actions = {"open", "press", "type",  "choose", "scroll",
                                                          "drag", "step",  "close", "window", "snapshot"};
         const bool isAction = std::find(actions.begin(), actions.end(), verb) != actions.end();
         if (isAction) {
@@ -178,7 +177,8 @@ private:
             const bool ok = action(w);
             watcher_.stop();
             QCoreApplication::processEvents();
-            if (!modalProblem_.empty()) return failed("a KOBRIX message box with one OK button and no icon", modalProblem_);
+            if (!modalProblem_.empty())
+                return failed("a KOBRIX message box with one OK button and no icon", modalProblem_);
             if (ended_) exited_ = true;
             return ok;
         }
@@ -408,8 +408,8 @@ private:
             std::vector<std::string> found;
             QWidget* first = s->nextInFocusChain();
             for (QWidget* at = first; at != nullptr && at != s;) {
-                if (s->isAncestorOf(at) && (at->focusPolicy() & Qt::TabFocus) && s->find(at->objectName().toStdString()) &&
-                    s->find(at->objectName().toStdString())->widget == at) {
+                if (s->isAncestorOf(at) && (at->focusPolicy() & Qt::TabFocus) &&
+                    s->find(at->objectName().toStdString()) && s->find(at->objectName().toStdString())->widget == at) {
                     found.push_back(at->objectName().toStdString());
                 }
                 at = at->nextInFocusChain();
@@ -426,9 +426,10 @@ private:
         if (verb == "expect-message" || verb == "expect-any-message") {
             const bool any = verb == "expect-any-message";
             if (!arity(w, any ? 1 : 2, any ? "expect-any-message" : "expect-message TEXT")) return false;
-            const auto it = std::find_if(events_.begin(), events_.end(),
-                                         [](const Event& e) { return e.kind == Event::Message; });
-            if (it == events_.end()) return failed(any ? "a message box" : "message " + inQuotes(w[1]), "no message box");
+            const auto it =
+                std::find_if(events_.begin(), events_.end(), [](const Event& e) { return e.kind == Event::Message; });
+            if (it == events_.end())
+                return failed(any ? "a message box" : "message " + inQuotes(w[1]), "no message box");
             if (!any && it->text != w[1]) return failed("message " + inQuotes(w[1]), "message " + inQuotes(it->text));
             events_.erase(it);
             return true;
@@ -440,8 +441,8 @@ private:
         if (verb == "expect-printed" || verb == "expect-print-end") {
             const bool end = verb == "expect-print-end";
             if (!arity(w, end ? 1 : 2, end ? "expect-print-end" : "expect-printed TEXT")) return false;
-            const auto it = std::find_if(events_.begin(), events_.end(),
-                                         [](const Event& e) { return e.kind != Event::Message; });
+            const auto it =
+                std::find_if(events_.begin(), events_.end(), [](const Event& e) { return e.kind != Event::Message; });
             const std::string want = end ? "the end of a printed document" : "printed line " + inQuotes(w[1]);
             if (it == events_.end()) return failed(want, "nothing printed");
             if (end ? it->kind != Event::PrintEnd : (it->kind != Event::Printed || it->text != w[1])) {
@@ -485,7 +486,8 @@ private:
             if (rest == "shown") return expectBool(w[2], shell_->shown(screenName), target);
             Screen* s = existing(screenName);
             if (s == nullptr) return false;
-            if (std::string(s->title()) != w[2]) return failed("title " + inQuotes(w[2]), inQuotes(std::string(s->title())));
+            if (std::string(s->title()) != w[2])
+                return failed("title " + inQuotes(w[2]), inQuotes(std::string(s->title())));
             return true;
         }
         // Control properties: S.C or S.C.property.
@@ -502,7 +504,8 @@ private:
             if (actual != w[2]) return failed(inQuotes(w[2]), inQuotes(actual));
             return true;
         }
-        if (property == "visible") return arity(w, 3, "expect S.C.visible B") && expectBool(w[2], widget->isVisibleTo(s), target);
+        if (property == "visible")
+            return arity(w, 3, "expect S.C.visible B") && expectBool(w[2], widget->isVisibleTo(s), target);
         if (property == "checked") {
             if (!arity(w, 3, "expect S.C.checked B")) return false;
             auto* option = qobject_cast<QAbstractButton*>(widget);
@@ -626,7 +629,8 @@ private:
 
     static std::pair<int, int> extent(const Screen& s, const Control& c) {
         if (c.row->kind == ControlKind::Line) {
-            return {twips(c.row->geometry.c) - twips(c.row->geometry.a), twips(c.row->geometry.d) - twips(c.row->geometry.b)};
+            return {twips(c.row->geometry.c) - twips(c.row->geometry.a),
+                    twips(c.row->geometry.d) - twips(c.row->geometry.b)};
         }
         const QRect g = c.widget->geometry();
         return {toTwips(g.width(), s.scale()), toTwips(g.height(), s.scale())};

@@ -36,7 +36,8 @@ public:
 
 void setUpApplication() {
     // One style everywhere, so the screens look alike on every desktop.
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new ScaledStyle(fusion));
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(new ScaledStyle(fusion));
     loadEmbeddedFonts();
     QFont font(QString::fromLatin1(kFamily));
     font.setPixelSize(13);

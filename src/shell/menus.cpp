@@ -68,10 +68,10 @@ constexpr ControlRow kListRows[] = {
 constexpr ScreenLayout kListLayout{"LIST", "INDEX", "#004040", "", kListRows};
 
 constexpr MenuTarget kListTargets[] = {
-    {"Command1", "BOLTCIRCLE"}, {"Command2", "CEMENT"},     {"Command3", "CONVERT"},       {"Command4", "CONVERTER"},
-    {"Command5", "INDEX"},      {"Command12", "INCHTOMM"},  {"Command16", "TEMP"},         {"Command15", "TAPER"},
-    {"Command6", "THREAD"},     {"Command7", "SINE"},       {"Command8", "NEWGEARS"},      {"Command9", "CHECKTHREADS"},
-    {"Command10", "POWER"},     {"Command11", "RESIST"},    {"Command14", "TRIANGLE"},     {"Command13", "PAY"},
+    {"Command1", "BOLTCIRCLE"}, {"Command2", "CEMENT"},    {"Command3", "CONVERT"},   {"Command4", "CONVERTER"},
+    {"Command5", "INDEX"},      {"Command12", "INCHTOMM"}, {"Command16", "TEMP"},     {"Command15", "TAPER"},
+    {"Command6", "THREAD"},     {"Command7", "SINE"},      {"Command8", "NEWGEARS"},  {"Command9", "CHECKTHREADS"},
+    {"Command10", "POWER"},     {"Command11", "RESIST"},   {"Command14", "TRIANGLE"}, {"Command13", "PAY"},
     {"Command20", "OTHER"},
 };
 
@@ -107,8 +107,8 @@ constexpr ControlRow kThreadRows[] = {
 constexpr ScreenLayout kThreadLayout{"THREAD", "THREADS", "#004040", "", kThreadRows};
 
 constexpr MenuTarget kThreadTargets[] = {
-    {"Command1", "ACME"},     {"Command2", "BUTRESS"},      {"Command3", "SQUARE"},
-    {"Command4", "STANDARD"}, {"Command5", "SHARPV"},       {"Command6", "WORM"},
+    {"Command1", "ACME"},         {"Command2", "BUTRESS"},      {"Command3", "SQUARE"},
+    {"Command4", "STANDARD"},     {"Command5", "SHARPV"},       {"Command6", "WORM"},
     {"Command7", "SMALLTHREADS"}, {"Command8", "CHECKTHREADS"}, {"Command9", "pipe"},
 };
 

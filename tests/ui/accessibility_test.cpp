@@ -48,16 +48,13 @@ TEST(Accessibility, FieldsAndResultsTakeTheCaptionThatNamesThem) {
         const char* name;
     };
     const Case cases[] = {
-        {"TEMP", "Text1", "FAHRENHEIT"},
-        {"TEMP", "Text2", "CELSIUS"},
-        {"TEMP", "COMMAND1", "CONVERT"},
-        {"ACME", "Label2", "P  ="},
-        {"ACME", "Text1", "THREADS PER INCH"},
-        {"CHECKTHREADS", "Text3", "BEST W ="},
+        {"TEMP", "Text1", "FAHRENHEIT"}, {"TEMP", "Text2", "CELSIUS"},          {"TEMP", "COMMAND1", "CONVERT"},
+        {"ACME", "Label2", "P  ="},      {"ACME", "Text1", "THREADS PER INCH"}, {"CHECKTHREADS", "Text3", "BEST W ="},
     };
     for (const Case& c : cases) {
         const auto screen = findScreen(c.screen)->create(host);
-        EXPECT_EQ(accessibleName(screen->find(c.control)->widget), QString::fromUtf8(c.name)) << c.screen << "." << c.control;
+        EXPECT_EQ(accessibleName(screen->find(c.control)->widget), QString::fromUtf8(c.name))
+            << c.screen << "." << c.control;
     }
 }
 

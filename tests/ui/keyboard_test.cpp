@@ -18,7 +18,9 @@ protected:
         shell.window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.window()));
     }
-    QWidget* control(std::string_view screen, std::string_view name) { return shell.screen(screen)->find(name)->widget; }
+    QWidget* control(std::string_view screen, std::string_view name) {
+        return shell.screen(screen)->find(name)->widget;
+    }
 
     bool ended = false;
     Shell shell{{.onEnd = [this] { ended = true; }, .openPrinter = nullptr}};

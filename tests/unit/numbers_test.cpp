@@ -15,12 +15,11 @@ struct ReadCase {
 
 TEST(ReadNumber, TakesTheLeadingNumberAndNeverFails) {
     const ReadCase cases[] = {
-        {"  7.5", 7.5},   {".5", 0.5},     {"-3", -3},       {"1e2", 100},      {"", 0},
-        {"x", 0},         {"abc", 0},      {"12abc", 12},    {"1/2", 1},        {"1,5", 1},
-        {"98.6abc", 98.6}, {"1E3", 1000},  {"2e", 2},        {"2e+", 2},        {"2e-1", 0.2},
-        {"1 2", 1},       {"+.25", 0.25},  {"5.", 5},        {".", 0},          {"-", 0},
-        {"1.2.3", 1.2},   {"0x10", 0},     {"&H10", 0},      {"1d3", 1},        {" ", 0},
-        {"\t4", 4},       {"3,5", 3},      {"00012.50", 12.5}, {"1e-400", 0},
+        {"  7.5", 7.5}, {".5", 0.5},   {"-3", -3},     {"1e2", 100},       {"", 0},           {"x", 0},
+        {"abc", 0},     {"12abc", 12}, {"1/2", 1},     {"1,5", 1},         {"98.6abc", 98.6}, {"1E3", 1000},
+        {"2e", 2},      {"2e+", 2},    {"2e-1", 0.2},  {"1 2", 1},         {"+.25", 0.25},    {"5.", 5},
+        {".", 0},       {"-", 0},      {"1.2.3", 1.2}, {"0x10", 0},        {"&H10", 0},       {"1d3", 1},
+        {" ", 0},       {"\t4", 4},    {"3,5", 3},     {"00012.50", 12.5}, {"1e-400", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
 }
@@ -47,8 +46,16 @@ struct FixedCase {
 
 TEST(StrictFixed, RoundsTheDecimalDigitsHalfEven) {
     const FixedCase cases[] = {
-        {"0.00015", 2},  {"0.00005", 0},   {"0.00025", 2},   {"0.000250001", 3}, {"0.00006", 1},
-        {"-0.00015", -2}, {"0.07", 700},   {"1.5e-4", 2},    {"12", 120000},     {"0.0000001", 0},
+        {"0.00015", 2},
+        {"0.00005", 0},
+        {"0.00025", 2},
+        {"0.000250001", 3},
+        {"0.00006", 1},
+        {"-0.00015", -2},
+        {"0.07", 700},
+        {"1.5e-4", 2},
+        {"12", 120000},
+        {"0.0000001", 0},
         {"922337203685477.5807", std::numeric_limits<std::int64_t>::max()},
     };
     for (const auto& c : cases) EXPECT_EQ(strictFixed(c.text)->units(), c.units) << c.text;
@@ -64,10 +71,10 @@ TEST(FixedFromDouble, RoundsTheExactBinaryValue) {
     };
     const Case cases[] = {
         {100.0 / 3, 333333},
-        {0.00005, 1},          // the double lies just above the half
-        {0.00015, 1},          // and this one just below it
-        {0.03125, 312},        // exact half: to even
-        {0.09375, 938},        // exact half: to even, upward
+        {0.00005, 1},    // the double lies just above the half
+        {0.00015, 1},    // and this one just below it
+        {0.03125, 312},  // exact half: to even
+        {0.09375, 938},  // exact half: to even, upward
         {-0.03125, -312},
         {-0.00005, -1},
         {0.1667 / 2 + 0.01, 933},  // 0.09335 in decimal, but the double lies just below
@@ -91,8 +98,8 @@ TEST(FixedFromDouble, RangeAndNonFiniteAreFailures) {
 TEST(FixedArithmetic, ExactSumsAndHalfEvenProducts) {
     const Fixed half = Fixed::fromUnits(5000);
     const Fixed tiny = Fixed::fromUnits(1);
-    EXPECT_EQ((tiny * half)->units(), 0);                          // 0.00005 -> 0
-    EXPECT_EQ((Fixed::fromUnits(3) * half)->units(), 2);           // 0.00015 -> 0.0002
+    EXPECT_EQ((tiny * half)->units(), 0);                 // 0.00005 -> 0
+    EXPECT_EQ((Fixed::fromUnits(3) * half)->units(), 2);  // 0.00015 -> 0.0002
     EXPECT_EQ((Fixed::fromUnits(-3) * half)->units(), -2);
     EXPECT_EQ((Fixed::fromUnits(722) * 3)->units(), 2166);
     EXPECT_EQ((Fixed::fromUnits(1) + Fixed::fromUnits(2))->units(), 3);
@@ -105,8 +112,14 @@ TEST(FixedArithmetic, ExactSumsAndHalfEvenProducts) {
 
 TEST(FixedText, FourDecimalsAtMost) {
     const FixedCase cases[] = {
-        {"0", 0},        {"212", 2120000},  {"37.7778", 377778}, {"0.5", 5000},
-        {"-0.0005", -5}, {"-40", -400000},  {"0.07", 700},       {"-922337203685477.5808", std::numeric_limits<std::int64_t>::min()},
+        {"0", 0},
+        {"212", 2120000},
+        {"37.7778", 377778},
+        {"0.5", 5000},
+        {"-0.0005", -5},
+        {"-40", -400000},
+        {"0.07", 700},
+        {"-922337203685477.5808", std::numeric_limits<std::int64_t>::min()},
     };
     for (const auto& c : cases) EXPECT_EQ(Fixed::fromUnits(c.units).text(), c.text);
 }
@@ -117,9 +130,17 @@ TEST(ShowNumber, FifteenSignificantDigits) {
         const char* text;
     };
     const Case cases[] = {
-        {100.0 / 3, "33.3333333333333"}, {1e-13, "1E-13"},  {0.00001, "1E-05"}, {1e15, "1E+15"},
-        {0.1 + 0.2, "0.3"},              {-0.0, "0"},       {212, "212"},       {-2.5, "-2.5"},
-        {123456789012345.0, "123456789012345"}, {0.0001, "0.0001"}, {37.77777777777778, "37.7777777777778"},
+        {100.0 / 3, "33.3333333333333"},
+        {1e-13, "1E-13"},
+        {0.00001, "1E-05"},
+        {1e15, "1E+15"},
+        {0.1 + 0.2, "0.3"},
+        {-0.0, "0"},
+        {212, "212"},
+        {-2.5, "-2.5"},
+        {123456789012345.0, "123456789012345"},
+        {0.0001, "0.0001"},
+        {37.77777777777778, "37.7777777777778"},
     };
     for (const auto& c : cases) EXPECT_EQ(showNumber(c.value), c.text) << c.value;
 }
@@ -130,8 +151,8 @@ TEST(IntegerDivision, OperandsRoundHalfEvenFirst) {
         int quotient, remainder;
     };
     const Case cases[] = {
-        {2.5, 1, 2, 0}, {3.5, 1, 4, 0}, {7, 2, 3, 1}, {-7, 2, -3, -1}, {7, -2, -3, 1},
-        {40, 2.5, 20, 0}, {40, 3.5, 10, 0}, {13.5, 4, 3, 2},
+        {2.5, 1, 2, 0}, {3.5, 1, 4, 0},   {7, 2, 3, 1},     {-7, 2, -3, -1},
+        {7, -2, -3, 1}, {40, 2.5, 20, 0}, {40, 3.5, 10, 0}, {13.5, 4, 3, 2},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(*intDivide(c.a, c.b), c.quotient) << c.a << " \\ " << c.b;

@@ -14,16 +14,11 @@ struct Case {
 
 TEST(Temperature, ConvertsWhicheverFieldIsGiven) {
     const Case cases[] = {
-        {"212", "", nullptr, "100"},
-        {"100", "", nullptr, "37.7778"},
-        {"", "37", "98.6", nullptr},
-        {"", "-40", "-40", nullptr},
-        {"32", "55", nullptr, "0"},         // Fahrenheit wins when both hold text
-        {"98.6abc", "", nullptr, "37"},
-        {"abc", "", nullptr, "-17.7778"},   // letters read as 0
-        {" ", "", nullptr, "-17.7778"},     // a blank is not empty
-        {"", "", nullptr, nullptr},
-        {"", "1e2", "212", nullptr},
+        {"212", "", nullptr, "100"},    {"100", "", nullptr, "37.7778"},  {"", "37", "98.6", nullptr},
+        {"", "-40", "-40", nullptr},    {"32", "55", nullptr, "0"},        // Fahrenheit wins when both hold text
+        {"98.6abc", "", nullptr, "37"}, {"abc", "", nullptr, "-17.7778"},  // letters read as 0
+        {" ", "", nullptr, "-17.7778"},                                    // a blank is not empty
+        {"", "", nullptr, nullptr},     {"", "1e2", "212", nullptr},
     };
     for (const auto& c : cases) {
         const auto result = convertTemperature(c.fahrenheit, c.celsius);
