@@ -155,6 +155,9 @@ void Screen::build() {
             }
             case ControlKind::List: {
                 auto* list = new QListWidget(this);
+                // Every entry is one line of the same type: measuring one is enough,
+                // which keeps a list of thousands of holes quick to append to.
+                list->setUniformItemSizes(true);
                 setColour(list, QPalette::Base, look.back.value_or(kWhite));
                 setColour(list, QPalette::Text, look.text.value_or(kBlack));
                 w = list;
