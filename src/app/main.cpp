@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "layout/fonts.h"
 #include "shell/application.h"
 #include "shell/printing.h"
 #include "shell/shell.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
             stderr);
         return 1;
     }
+    kobrix::readEmbeddedFontsAhead();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KOBRIX"));
     kobrix::setUpApplication();
@@ -38,10 +40,12 @@ int main(int argc, char** argv) {
         .onEnd = [] { QCoreApplication::exit(0); },
         .openPrinter = [] { return kobrix::openDefaultPrinter(); },
     });
-    shell.start();
     // Maximised; without a window manager to do it, cover the screen by hand.
+    // The size comes first, so that START's pictures are drawn for it while
+    // START is built.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         shell.window().setGeometry(screen->availableGeometry());
+    shell.start();
     shell.window().showMaximized();
     return QApplication::exec();
 }

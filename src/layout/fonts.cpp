@@ -1,17 +1,42 @@
 #include "layout/fonts.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QFontDatabase>
 
 #include <cmath>
+#include <future>
+#include <vector>
 
 namespace kobrix {
 
+namespace {
+
+std::vector<QByteArray> readFontFiles() {
+    std::vector<QByteArray> fonts;
+    for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
+                             ":/fonts/LiberationSans-Italic.ttf", ":/fonts/LiberationSans-BoldItalic.ttf"}) {
+        QFile font(QString::fromLatin1(file));
+        if (font.open(QIODevice::ReadOnly)) fonts.push_back(font.readAll());
+    }
+    return fonts;
+}
+
+std::future<std::vector<QByteArray>>& fontsAhead() {
+    static std::future<std::vector<QByteArray>> fonts;
+    return fonts;
+}
+
+}  // namespace
+
+void readEmbeddedFontsAhead() {
+    if (!fontsAhead().valid()) fontsAhead() = std::async(std::launch::async, readFontFiles);
+}
+
 void loadEmbeddedFonts() {
     static const bool loaded = [] {
-        for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
-                                 ":/fonts/LiberationSans-Italic.ttf", ":/fonts/LiberationSans-BoldItalic.ttf"}) {
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-        }
+        const std::vector<QByteArray> fonts = fontsAhead().valid() ? fontsAhead().get() : readFontFiles();
+        for (const QByteArray& font : fonts) QFontDatabase::addApplicationFontFromData(font);
         return true;
     }();
     (void)loaded;

@@ -9,6 +9,11 @@ namespace kobrix {
 // Registers the typeface the program carries (once; later calls do nothing).
 void loadEmbeddedFonts();
 
+// Starts unpacking the typeface's files on another thread, for
+// loadEmbeddedFonts to register; needs no QApplication, so that the
+// unpacking overlaps the connection to the display.
+void readEmbeddedFontsAhead();
+
 inline constexpr const char* kFamily = "Liberation Sans";
 
 // The type of a control at a layout scale: points of a 96-dots-per-inch

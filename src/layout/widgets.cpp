@@ -6,6 +6,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
+#include <cmath>
 
 namespace kobrix {
 
@@ -64,31 +65,91 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
     painter.drawRect(box);
 }
 
-void PictureWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setClipRect(rect());
-    if (art_ != nullptr) {
+void PictureWidget::draw(QPainter& painter, const PictureArt* art, bool stretched, bool border, QSize size,
+                         double scale) {
+    const QRect rect(QPoint(0, 0), size);
+    painter.setClipRect(rect);
+    if (art != nullptr) {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        if (stretched_) {
-            painter.scale(width() / double(art_->width), height() / double(art_->height));
+        if (stretched) {
+            painter.scale(size.width() / double(art->width), size.height() / double(art->height));
         } else {
             // A bordered picture sits in the middle of its frame.
-            if (border_) {
-                painter.translate(std::max(0.0, (width() - art_->width * scale_) / 2),
-                                  std::max(0.0, (height() - art_->height * scale_) / 2));
+            if (border) {
+                painter.translate(std::max(0.0, (size.width() - art->width * scale) / 2),
+                                  std::max(0.0, (size.height() - art->height * scale) / 2));
             }
-            painter.scale(scale_, scale_);
+            painter.scale(scale, scale);
         }
-        painter.setClipRect(QRectF(0, 0, art_->width, art_->height), Qt::IntersectClip);
-        art_->draw(painter);
+        painter.setClipRect(QRectF(0, 0, art->width, art->height), Qt::IntersectClip);
+        art->draw(painter);
         painter.restore();
     }
-    if (border_) {
+    if (border) {
         painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
     }
+}
+
+PictureWidget::Drawing PictureWidget::drawAhead(const PictureArt* art, bool stretched, bool border, QSize size,
+                                                double scale, qreal density, QRgb ground) {
+    if (stretched) scale = 0;
+    const auto drawOnImage = [=] {
+        QImage image(size * density, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(density);
+        image.fill(QColor::fromRgba(ground));
+        QPainter painter(&image);
+        draw(painter, art, stretched, border, size, scale);
+        return image;
+    };
+    return {size, scale, density, ground, std::async(std::launch::async, drawOnImage).share()};
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (drawing_.image.valid()) {
+        const QWidget* under = parentWidget();
+        const QRgb ground = under != nullptr && under->autoFillBackground()
+                                ? under->palette().color(under->backgroundRole()).rgba()
+                                : qRgba(0, 0, 0, 0);
+        if (drawing_.size == size() && drawing_.scale == (stretched_ ? 0 : scale_) &&
+            drawing_.density == devicePixelRatio() && drawing_.ground == ground) {
+            painter.drawImage(QPoint(0, 0), drawing_.image.get());
+            return;
+        }
+        drawing_ = {};
+    }
+    draw(painter, art_, stretched_, border_, size(), scale_);
+}
+
+void PictureWidget::hideEvent(QHideEvent* event) {
+    drawing_ = {};
+    GraphicWidget::hideEvent(event);
+}
+
+std::vector<std::pair<std::string_view, PictureWidget::Drawing>> drawPicturesAhead(const ScreenLayout& layout,
+                                                                                   double scale, qreal density) {
+    // The loader's rounding of a twip size to pixels; a size that came out
+    // otherwise would only leave the drawing unused.
+    const auto px = [scale](std::int64_t stored) {
+        return static_cast<int>(std::lround(twips(stored) * scale / 15.0));
+    };
+    // A screen fills its background with its own colour.
+    const QRgb ground = parseColour(layout.background).value_or(0) | 0xFF000000u;
+    std::vector<std::pair<std::string_view, PictureWidget::Drawing>> drawings;
+    for (const ControlRow& row : layout.rows) {
+        if (row.kind != ControlKind::Image && row.kind != ControlKind::Picture) continue;
+        for (const PictureArt& art : layout.pictures) {
+            if (art.control != row.name) continue;
+            const Look look = parseLook(row.kind, row.look).look;
+            drawings.emplace_back(row.name, PictureWidget::drawAhead(&art, look.stretched, look.border,
+                                                                     QSize(px(row.geometry.c), px(row.geometry.d)),
+                                                                     scale, density, ground));
+        }
+    }
+    return drawings;
 }
 
 }  // namespace kobrix

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/widgets.h"
 #include "shell/registry.h"
+#include "shell/start.h"
 
 namespace kobrix {
 
@@ -41,7 +43,20 @@ Shell::~Shell() {
     for (auto& screen : screens_) (void)screen.release();
 }
 
-void Shell::start() { show("START"); }
+void Shell::start() {
+    // The banner takes longer to draw than START takes to build: it is drawn
+    // on another thread meanwhile, for the size the window has now.
+    auto drawings = drawPicturesAhead(startLayout(), fitFor(window_->width(), window_->height()).scale,
+                                      window_->devicePixelRatio());
+    show("START");
+    if (Screen* start = screen("START")) {
+        for (auto& [name, drawing] : drawings) {
+            if (const Control* control = start->find(name)) {
+                static_cast<PictureWidget*>(control->widget)->adopt(std::move(drawing));
+            }
+        }
+    }
+}
 
 Screen* Shell::screen(std::string_view name) const {
     for (const auto& screen : screens_) {

@@ -10,6 +10,7 @@
 
 #include "layout/fonts.h"
 #include "screens/screens.h"
+#include "shell/start.h"
 
 namespace kobrix {
 
@@ -129,5 +130,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makeStart(ScreenHost& host) { return makeScreen<Start>(host); }
+
+const ScreenLayout& startLayout() { return kLayout; }
 
 }  // namespace kobrix

@@ -1,0 +1,470 @@
+// In-process benchmarks of the window side, on the offscreen platform: the
+// first and later shows of every screen, the window resize, every
+// calculating press with realistic entries and the worst cases, and the
+// loader against the same widgets made by direct Qt calls.
+//
+//     kobrix-bench [Google Benchmark flags]
+//     kobrix-bench --visit   (on a real display: peak memory after START and
+//                             after every screen has been shown and painted)
+//
+// A press that shows a message box is a wrong entry in the tables below: the
+// box is closed at once and the benchmark reports an error.
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "converter_direct.h"
+#include "layout/fonts.h"
+#include "shell/application.h"
+#include "shell/registry.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace kobrix;
+
+// The window size of the benchmarks: a common laptop panel, layout scale 1.6.
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+
+int messagesShown = 0;
+
+// Closes any modal box as soon as it opens, and counts it.
+void watchForMessages() {
+    auto* watcher = new QTimer(qApp);
+    watcher->setInterval(0);
+    QObject::connect(watcher, &QTimer::timeout, watcher, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++messagesShown;
+            modal->close();
+        }
+    });
+    watcher->start();
+}
+
+std::unique_ptr<Shell> newShell() {
+    auto shell = std::make_unique<Shell>(ShellOptions{.onEnd = [] {}, .openPrinter = [] { return nullptr; }});
+    shell->window().resize(kWidth, kHeight);
+    shell->window().show();
+    QCoreApplication::processEvents();
+    return shell;
+}
+
+// Everything a shown change costs before the user sees it: the posted
+// layout and polish events and the update request, which paints what
+// changed, as the event loop would.
+void paint() { QCoreApplication::sendPostedEvents(); }
+
+double seconds(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) * 1e-9; }
+
+// --- shows ---
+
+void firstShow(benchmark::State& state, std::string_view name) {
+    for (auto _ : state) {
+        auto shell = newShell();
+        QElapsedTimer timer;
+        timer.start();
+        shell->show(name);
+        paint();
+        state.SetIterationTime(seconds(timer));
+        shell.reset();
+        QCoreApplication::processEvents();
+    }
+}
+
+void showAgain(benchmark::State& state, std::string_view name) {
+    auto shell = newShell();
+    shell->show(name);
+    paint();
+    const std::string_view other = name == "LIST" ? "START" : "LIST";
+    shell->show(other);
+    paint();
+    for (auto _ : state) {
+        shell->hide(name);
+        shell->show(other);
+        paint();
+        QElapsedTimer timer;
+        timer.start();
+        shell->show(name);
+        paint();
+        state.SetIterationTime(seconds(timer));
+    }
+}
+
+// As above, once the user has been to every screen: all of them exist.
+void showAgainAfterAll(benchmark::State& state, std::string_view name) {
+    auto shell = newShell();
+    for (const ScreenEntry& entry : screenRegistry()) {
+        shell->show(entry.name);
+        paint();
+    }
+    const std::string_view other = name == "LIST" ? "START" : "LIST";
+    for (auto _ : state) {
+        shell->hide(name);
+        shell->show(other);
+        paint();
+        QElapsedTimer timer;
+        timer.start();
+        shell->show(name);
+        paint();
+        state.SetIterationTime(seconds(timer));
+    }
+}
+
+// The screen with the most controls.
+std::string_view largestScreen() {
+    auto shell = newShell();
+    std::string_view largest;
+    std::size_t most = 0;
+    for (const ScreenEntry& entry : screenRegistry()) {
+        const std::unique_ptr<Screen> screen = entry.create(*shell);
+        if (screen->controls().size() > most) {
+            most = screen->controls().size();
+            largest = entry.name;
+        }
+    }
+    return largest;
+}
+
+// Between two window sizes, each resize re-scaling every control.
+void resizeLargest(benchmark::State& state) {
+    const std::string_view name = largestScreen();
+    state.SetLabel(std::string(name));
+    auto shell = newShell();
+    shell->show(name);
+    paint();
+    bool big = false;
+    for (auto _ : state) {
+        big = !big;
+        QElapsedTimer timer;
+        timer.start();
+        shell->window().resize(big ? 1280 : kWidth, big ? 1024 : kHeight);
+        QCoreApplication::processEvents();
+        paint();
+        state.SetIterationTime(seconds(timer));
+    }
+}
+
+// --- the loader against direct Qt calls ---
+
+void converterFromTable(benchmark::State& state) {
+    auto shell = newShell();
+    const Fit fit = fitFor(kWidth, kHeight);
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<Screen> screen = findScreen("CONVERTER")->create(*shell);
+        screen->setParent(&shell->window());
+        screen->setGeometry(0, 0, kWidth, kHeight);
+        screen->place(fit.scale, fit.offsetX);
+        screen->show();
+        paint();
+        state.SetIterationTime(seconds(timer));
+        screen.reset();
+    }
+}
+
+void converterDirect(benchmark::State& state) {
+    auto shell = newShell();
+    const Fit fit = fitFor(kWidth, kHeight);
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<QWidget> screen = bench::buildConverterDirect(&shell->window(), fit.scale, fit.offsetX);
+        screen->show();
+        paint();
+        state.SetIterationTime(seconds(timer));
+        screen.reset();
+    }
+}
+
+// --- presses ---
+
+struct Entry {
+    const char* control;
+    const char* text;
+};
+
+struct Press {
+    const char* label;
+    const char* screen;
+    std::vector<Entry> entries;  // fields and combos typed into, scroll bars set, options chosen ("on")
+    const char* control;         // the button or option pressed
+};
+
+// Realistic entries for every calculating press, then the worst cases.
+const std::vector<Press>& presses() {
+    static const std::vector<Press> table = {
+        {"acme", "ACME", {{"Text1", "5"}, {"Text2", "1"}}, "Command1"},
+        {"butress", "BUTRESS", {{"Text1", "8"}, {"Text2", "1"}}, "Command1"},
+        {"square", "SQUARE", {{"Text1", "5"}, {"Text2", "1"}}, "Command1"},
+        {"standard", "STANDARD", {{"Text1", "10"}, {"Text2", "0.75"}}, "Command1"},
+        {"sharpv", "SHARPV", {{"Text1", "10"}, {"Text2", "0.75"}}, "Command1"},
+        {"worm", "WORM", {{"Text1", "4"}, {"Text2", "2"}}, "Command1"},
+        {"three wire", "CHECKTHREADS", {{"Text1", "13"}, {"Text2", "0.5"}}, "Command1"},
+        {"three wire own wire", "CHECKTHREADS", {{"Text1", "13"}, {"Text2", "0.5"}, {"Text4", "0.0444"}}, "Command2"},
+        {"metric tap drill", "METTHREAD", {{"Text1", "10"}, {"Text2", "1.5"}}, "COMMAND1"},
+        {"pipe 1/8", "pipe", {}, "Command8"},
+        {"pipe 1/4", "pipe", {}, "Command9"},
+        {"pipe 3/8", "pipe", {}, "Command10"},
+        {"pipe 1/2", "pipe", {}, "Command11"},
+        {"pipe 3/4", "pipe", {}, "Command12"},
+        {"pipe 1", "pipe", {}, "Command13"},
+        {"pipe 1 1/4", "pipe", {}, "Command7"},
+        {"pipe 1 1/2", "pipe", {}, "Command14"},
+        {"pipe 2", "pipe", {}, "Command1"},
+        {"pipe 2 1/2", "pipe", {}, "Command2"},
+        {"pipe 3", "pipe", {}, "Command4"},
+        {"pipe 3 1/2", "pipe", {}, "Command3"},
+        {"pipe 4", "pipe", {}, "Command5"},
+        {"bolt circle", "BOLTCIRCLE", {{"Text1", "6"}, {"Text2", "5"}, {"Text3", "0.5"}}, "Command1"},
+        {"dividing head", "INDEX", {{"Text2", "7"}, {"Text3", "21"}}, "Command2"},
+        {"sine plate",
+         "SINE",
+         {{"HScroll1", "12"}, {"HScroll2", "34"}, {"HScroll3", "56"}, {"Text1", "5"}},
+         "Command3"},
+        {"taper", "TAPER", {{"Text1", "1.25"}, {"Text2", "1"}, {"Text3", "3"}}, "Command1"},
+        {"right triangle", "TRIANGLE", {{"Text1", "3"}, {"Text2", "4"}}, "Command1"},
+        {"gears", "NEWGEARS", {{"Text1", "10"}, {"Text2", "20"}}, "Command1"},
+        {"temperature", "TEMP", {{"Text1", "212"}}, "COMMAND1"},
+        {"decimal degrees", "CONVERT", {{"Text1", "10.5125"}}, "Command1"},
+        {"circle", "CONVERTER", {{"Text1", "2"}}, "Command1"},
+        {"cube", "CONVERTER", {{"Text4", "12"}, {"Text5", "12"}, {"Text6", "12"}}, "Command2"},
+        {"drum", "CONVERTER", {{"Text8", "22.5"}, {"Text7", "33.5"}}, "Command3"},
+        {"inch to mm", "INCHTOMM", {{"Option1", "on"}, {"Option4", "on"}, {"Text1", "1"}}, "Command4"},
+        {"miles to km", "INCHTOMM", {{"Text2", "26.2"}}, "Command5"},
+        {"inch to mm unit option", "INCHTOMM", {}, "Option2"},
+        {"mm to inch", "MMTOINCH", {{"Option1", "on"}, {"Option4", "on"}, {"Text1", "100"}}, "Command3"},
+        {"km to miles", "MMTOINCH", {{"Text2", "42.195"}}, "Command6"},
+        {"mm to inch unit option", "MMTOINCH", {}, "Option5"},
+        {"ohm's law", "POWER", {{"Text1", "12"}, {"Text2", "2"}}, "Command1"},
+        {"resistor",
+         "RESIST",
+         {{"COMBO1", "yellow"}, {"Combo2", "violet"}, {"Combo3", "red"}, {"Combo4", "gold"}},
+         "Command1"},
+        {"pay cheque",
+         "PAY",
+         {{"Text1", "40"}, {"Text2", "8"}, {"Text3", "4"}, {"Text4", "5"}, {"Text5", "20"}, {"Text6", "0.35"}},
+         "Command1"},
+        {"concrete pad", "CEMENT", {{"Text1", "20"}, {"Text2", "12"}, {"Text3", "6"}, {"Text4", "80.5"}}, "Command1"},
+        // The worst cases: angle searches that run to within a quarter
+        // degree of 90, a full circle of holes.
+        {"worst: triangle leg and hypotenuse near 90",
+         "TRIANGLE",
+         {{"Text1", "1000"}, {"Text3", "1000.01"}},
+         "Command1"},
+        {"worst: triangle two legs near 90", "TRIANGLE", {{"Text1", "1000"}, {"Text2", "0.001"}}, "Command1"},
+        {"worst: taper near 90", "TAPER", {{"Text1", "445.4"}, {"Text2", "1"}, {"Text3", "1"}}, "Command1"},
+        {"worst: sine plate 89 59 60",
+         "SINE",
+         {{"HScroll1", "89"}, {"HScroll2", "59"}, {"HScroll3", "60"}, {"Text1", "10"}},
+         "Command3"},
+        {"worst: bolt circle 360 holes",
+         "BOLTCIRCLE",
+         {{"Text1", "360"}, {"Text2", "10"}, {"Text3", "0.05"}},
+         "Command1"},
+    };
+    return table;
+}
+
+void enter(Screen& screen, const Entry& entry) {
+    const Control* control = screen.find(entry.control);
+    if (control == nullptr) return;
+    if (auto* bar = qobject_cast<QScrollBar*>(control->widget)) {
+        bar->setValue(std::atoi(entry.text));
+    } else if (auto* combo = qobject_cast<QComboBox*>(control->widget)) {
+        const int index = combo->findText(QString::fromUtf8(entry.text));
+        combo->setCurrentIndex(index);
+        if (index >= 0) Q_EMIT combo->activated(index);
+    } else if (std::strcmp(entry.text, "on") == 0) {
+        screen.setChecked(entry.control, true);
+    } else {
+        screen.setText(entry.control, entry.text);
+    }
+}
+
+void press(benchmark::State& state, const Press& p) {
+    auto shell = newShell();
+    shell->show(p.screen);
+    Screen& screen = *shell->screen(p.screen);
+    auto* button = qobject_cast<QAbstractButton*>(screen.find(p.control)->widget);
+    paint();
+    const int before = messagesShown;
+    for (auto _ : state) {
+        // The entries again each time: some presses write back into their fields.
+        for (const Entry& entry : p.entries) enter(screen, entry);
+        if (button->isCheckable()) screen.setChecked(p.control, false);
+        paint();
+        QElapsedTimer timer;
+        timer.start();
+        button->click();
+        paint();
+        state.SetIterationTime(seconds(timer));
+    }
+    if (messagesShown != before) state.SkipWithError("the press showed a message box: its entries are wrong");
+}
+
+// The dividing head's plate scroll bar, thumb held, one move; the moves
+// sweep the whole range back and forth.
+void indexDragMove(benchmark::State& state) {
+    auto shell = newShell();
+    shell->show("INDEX");
+    Screen& screen = *shell->screen("INDEX");
+    screen.setText("Text2", "6");
+    auto* bar = qobject_cast<QScrollBar*>(screen.find("HScroll1")->widget);
+    paint();
+    bar->setSliderDown(true);
+    int value = bar->minimum();
+    int step = 1;
+    for (auto _ : state) {
+        if (value + step > bar->maximum() || value + step < bar->minimum()) step = -step;
+        value += step;
+        QElapsedTimer timer;
+        timer.start();
+        bar->setSliderPosition(value);
+        paint();
+        state.SetIterationTime(seconds(timer));
+    }
+    bar->setSliderDown(false);
+}
+
+// The same, the whole sweep from one end to the other and the release.
+void indexDragSweep(benchmark::State& state) {
+    auto shell = newShell();
+    shell->show("INDEX");
+    Screen& screen = *shell->screen("INDEX");
+    screen.setText("Text2", "6");
+    auto* bar = qobject_cast<QScrollBar*>(screen.find("HScroll1")->widget);
+    paint();
+    for (auto _ : state) {
+        bar->setValue(bar->minimum());
+        paint();
+        QElapsedTimer timer;
+        timer.start();
+        bar->setSliderDown(true);
+        for (int v = bar->minimum(); v <= bar->maximum(); ++v) {
+            bar->setSliderPosition(v);
+            paint();
+        }
+        bar->setSliderDown(false);
+        paint();
+        state.SetIterationTime(seconds(timer));
+    }
+}
+
+void registerAll() {
+    for (const ScreenEntry& entry : screenRegistry()) {
+        const std::string_view name = entry.name;
+        benchmark::RegisterBenchmark(("first show/" + std::string(name)).c_str(),
+                                     [name](benchmark::State& s) { firstShow(s, name); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const ScreenEntry& entry : screenRegistry()) {
+        const std::string_view name = entry.name;
+        benchmark::RegisterBenchmark(("show again/" + std::string(name)).c_str(),
+                                     [name](benchmark::State& s) { showAgain(s, name); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const char* name : {"START", "CONVERTER"}) {
+        benchmark::RegisterBenchmark((std::string("show again, all screens made/") + name).c_str(),
+                                     [name](benchmark::State& s) { showAgainAfterAll(s, name); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("resize/largest screen", resizeLargest)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("loader/CONVERTER from its table", converterFromTable)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("loader/CONVERTER by direct Qt calls", converterDirect)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    for (const Press& p : presses()) {
+        benchmark::RegisterBenchmark((std::string("press/") + p.label).c_str(),
+                                     [&p](benchmark::State& s) { press(s, p); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("press/worst: dividing head scroll bar, one drag move", indexDragMove)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("press/worst: dividing head scroll bar, dragged across its range", indexDragSweep)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+double peakMib() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    }
+    return 0;
+}
+
+// Lets the window system deliver and the window paint for a while.
+void settle(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// As the program starts, then every screen shown in turn and painted.
+int visit(int argc, char** argv) {
+    readEmbeddedFontsAhead();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("KOBRIX"));
+    setUpApplication();
+    watchForMessages();
+    Shell shell({.onEnd = [] {}, .openPrinter = [] { return nullptr; }});
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        shell.window().setGeometry(screen->availableGeometry());
+    shell.start();
+    shell.window().showMaximized();
+    settle(500);
+    std::printf("after START: peak %.1f MiB\n", peakMib());
+    for (const ScreenEntry& entry : screenRegistry()) {
+        shell.show(entry.name);
+        settle(50);
+    }
+    settle(200);
+    std::printf("after all %zu screens: peak %.1f MiB\n", screenRegistry().size(), peakMib());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--visit") == 0) return visit(argc, argv);
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setUpApplication();
+    watchForMessages();
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
