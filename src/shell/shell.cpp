@@ -111,7 +111,8 @@ void Shell::updateTop() {
     // The user starts typing where the tab order starts: the first field of a calculator.
     if (const auto order = top_->tabOrder(); !order.empty()) order.front()->widget->setFocus(Qt::OtherFocusReason);
     window_->setWindowTitle(top_->windowTitle());
-    window_->setPalette(top_->palette());
+    // The screen covers the whole window with its own colour; the window itself
+    // keeps its palette, so that showing a screen touches no other widget.
 }
 
 void Shell::fitToWindow() {
