@@ -14,8 +14,10 @@ namespace kobrix {
 
 namespace {
 
-// Fusion, with the marks of option buttons growing with their type, so that
-// they keep their size beside the text when the screens are scaled up.
+// The classic Windows style (the plain bevels these screens were drawn for,
+// and quicker to paint than gradients), with the marks of option buttons
+// growing with their type, so that they keep their size beside the text when
+// the screens are scaled up.
 class ScaledStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -36,8 +38,9 @@ public:
 
 void setUpApplication() {
     // One style everywhere, so the screens look alike on every desktop.
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(new ScaledStyle(fusion));
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+        QApplication::setStyle(new ScaledStyle(classic));
+    }
     loadEmbeddedFonts();
     QFont font(QString::fromLatin1(kFamily));
     font.setPixelSize(13);

@@ -19,7 +19,9 @@ Fit fitFor(int width, int height) {
 }
 
 MainWindow::MainWindow(Shell& shell) : shell_(shell) {
-    setAutoFillBackground(true);
+    // The screen shown fills the whole window with its own colour, so the
+    // window paints no background of its own beneath it.
+    setAttribute(Qt::WA_NoSystemBackground);
     setMinimumSize(160, 120);
 }
 
