@@ -236,7 +236,7 @@ void Screen::build() {
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget, order[i]->widget);
 
     nameControlsForScreenReaders(controls_);
-    place(1.0, 0);
+    place(host_.layoutScale(), host_.layoutOffsetX());
 }
 
 std::vector<const Control*> Screen::tabOrder() const {
@@ -250,6 +250,8 @@ std::vector<const Control*> Screen::tabOrder() const {
 }
 
 void Screen::place(double scale, int offsetX) {
+    if (placed_ && scale == scale_ && offsetX == offsetX_) return;
+    placed_ = true;
     scale_ = scale;
     offsetX_ = offsetX;
     for (const Control& control : controls_) placeControl(control);

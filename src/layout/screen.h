@@ -32,6 +32,10 @@ public:
     virtual void endProgram() = 0;
     // The default printer, or null when the machine has none.
     virtual std::unique_ptr<LinePrinter> openPrinter() = 0;
+    // The scale and horizontal shift a new screen is placed at: that of the
+    // window it will be shown in, so that its first show places it only once.
+    virtual double layoutScale() const { return 1.0; }
+    virtual int layoutOffsetX() const { return 0; }
 };
 
 // A control built from its row.
@@ -118,6 +122,7 @@ private:
     double scale_ = 1.0;
     int offsetX_ = 0;
     bool releasingDrag_ = false;
+    bool placed_ = false;
 };
 
 // The factory a registry entry holds.

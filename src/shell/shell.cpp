@@ -122,7 +122,7 @@ void Shell::fitToWindow() {
     const QSize size = window_->size();
     top_->setGeometry(0, 0, size.width(), size.height());
     const Fit fit = fitFor(size.width(), size.height());
-    if (fit.scale != top_->scale() || fit.offsetX != top_->offsetX()) top_->place(fit.scale, fit.offsetX);
+    top_->place(fit.scale, fit.offsetX);
 }
 
 void Shell::endProgram() {
@@ -130,6 +130,9 @@ void Shell::endProgram() {
     ended_ = true;
     if (options_.onEnd) options_.onEnd();
 }
+
+double Shell::layoutScale() const { return fitFor(window_->width(), window_->height()).scale; }
+int Shell::layoutOffsetX() const { return fitFor(window_->width(), window_->height()).offsetX; }
 
 std::unique_ptr<LinePrinter> Shell::openPrinter() {
     return options_.openPrinter ? options_.openPrinter() : nullptr;
