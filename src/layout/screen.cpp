@@ -310,7 +310,13 @@ void Screen::fitToText(const Control& control) {
         }
         const QRect needed = metrics.boundingRect(QRect(0, 0, storedWidth - frame, 1 << 20),
                                                   Qt::TextWordWrap | int(label->alignment()), label->text());
-        label->resize(storedWidth, std::max(storedHeight, needed.height() + frame));
+        // Only a line whose letters would be cut counts: the captions are
+        // capitals, which do not reach into the space kept below the baseline.
+        if (needed.height() - metrics.descent() + frame > storedHeight) {
+            label->resize(storedWidth, needed.height() + frame);
+        } else {
+            label->resize(storedWidth, storedHeight);
+        }
         return;
     }
     if (control.look.wrap) {

@@ -86,6 +86,9 @@ constexpr ControlRow kFixtureRows[] = {
     {"Combo1", Combo, {360, 2600, 2175, 300}, 3, "", "", "black"},
     {"HScroll1", HScroll, {120, 3960, 4095, 255}, 4, "", "min 1, max 100, large step 10, value 1"},
     {"Line1", Line, {4294964776, 4320, 4320, 4320}, -1, "", "colour #FFFF00, width 4"},
+    {"Label4", Label, {6000, 120, 1215, 495}, 8, "9.75 b", "Y, c", "HOURS WORKED AT TIME AND A HALF"},
+    {"Label5", Label, {6000, 840, 600, 375}, 10, "13.5 b", "Y, r", "MAX. W ="},
+    {"Label6", Label, {6000, 1440, 600, 375}, 11, "13.5 b", "W", "0.666666666666667"},
 };
 
 constexpr ScreenLayout kFixture{"FIXTURE", "FIXTURE", "#004040", "12 b", kFixtureRows};
@@ -145,6 +148,21 @@ TEST_F(Loader, AutosizedLabelsGrowFromTheirStoredCorner) {
     screen.setText("Label3", "A LONG RESULT THAT DOES NOT FIT ON ONE LINE OF THIS LABEL");
     EXPECT_EQ(widget("Label3")->width(), 81);
     EXPECT_GT(widget("Label3")->height(), 17);
+}
+
+TEST_F(Loader, CaptionsTakeTheRoomTheirTextNeedsAndNumbersStayOnOneLine) {
+    // Four lines where the table left room for two: the caption grows downward.
+    EXPECT_EQ(widget("Label4")->geometry().topLeft(), QPoint(400, 8));
+    EXPECT_EQ(widget("Label4")->width(), 81);
+    EXPECT_GT(widget("Label4")->height(), 33);
+    // Room for one line: the caption stays on it and widens, keeping its right edge.
+    const QRect oneLine = widget("Label5")->geometry();
+    EXPECT_GT(oneLine.width(), 40);
+    EXPECT_EQ(oneLine.right(), 400 + 40 - 1);
+    EXPECT_EQ(oneLine.height(), 25);
+    // A result box keeps its size; its number is cut at the edge, never broken.
+    EXPECT_EQ(widget("Label6")->size(), QSize(40, 25));
+    EXPECT_FALSE(static_cast<QLabel*>(widget("Label6"))->wordWrap());
 }
 
 TEST_F(Loader, DrawnControlsLieBeneathWindowedOnes) {
