@@ -74,11 +74,8 @@ bool readScenarios(const std::string& file, std::vector<Scenario>& out, std::str
         if (!splitWords(line, command.words, command.error)) command.words = {"?"};
         if (command.error.empty() && command.words[0] == "scenario") {
             if (inNamed || unnamedHasCommands) out.push_back(std::move(current));
-            std::string name;
-            for (std::size_t w = 1; w < command.words.size(); ++w) name += (w > 1 ? " " : "") + command.words[w];
             // The name is the rest of the line as written.
-            name = trim(line.substr(8));
-            current = Scenario{file, number, name, {}};
+            current = Scenario{file, number, trim(line.substr(8)), {}};
             inNamed = true;
             continue;
         }
