@@ -205,9 +205,7 @@ void Screen::build() {
     // the other windowed controls, so that options placed over a frame that is
     // stored after them stay in sight.
     const auto isPicture = [](ControlKind kind) { return kind == ControlKind::Image || kind == ControlKind::Picture; };
-    for (Control& control : controls_) {
-        if (isPicture(control.row->kind)) control.widget->lower();
-    }
+    // Lowered last row first, so that among pictures a later row stays over an earlier one.
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         if (isPicture(it->row->kind)) it->widget->lower();
     }
