@@ -88,23 +88,28 @@ void firstShow(benchmark::State& state, std::string_view name) {
     }
 }
 
+// Times showing `name` again, with another screen on top before each show.
+void timeShowingAgain(benchmark::State& state, Shell& shell, std::string_view name) {
+    const std::string_view other = name == "LIST" ? "START" : "LIST";
+    for (auto _ : state) {
+        shell.hide(name);
+        shell.show(other);
+        paint();
+        QElapsedTimer timer;
+        timer.start();
+        shell.show(name);
+        paint();
+        state.SetIterationTime(seconds(timer));
+    }
+}
+
 void showAgain(benchmark::State& state, std::string_view name) {
     auto shell = newShell();
     shell->show(name);
     paint();
-    const std::string_view other = name == "LIST" ? "START" : "LIST";
-    shell->show(other);
+    shell->show(name == "LIST" ? "START" : "LIST");
     paint();
-    for (auto _ : state) {
-        shell->hide(name);
-        shell->show(other);
-        paint();
-        QElapsedTimer timer;
-        timer.start();
-        shell->show(name);
-        paint();
-        state.SetIterationTime(seconds(timer));
-    }
+    timeShowingAgain(state, *shell, name);
 }
 
 // As above, once the user has been to every screen: all of them exist.
@@ -114,17 +119,7 @@ void showAgainAfterAll(benchmark::State& state, std::string_view name) {
         shell->show(entry.name);
         paint();
     }
-    const std::string_view other = name == "LIST" ? "START" : "LIST";
-    for (auto _ : state) {
-        shell->hide(name);
-        shell->show(other);
-        paint();
-        QElapsedTimer timer;
-        timer.start();
-        shell->show(name);
-        paint();
-        state.SetIterationTime(seconds(timer));
-    }
+    timeShowingAgain(state, *shell, name);
 }
 
 // The screen with the most controls.

@@ -146,6 +146,20 @@ struct ResistorCase {
     const char* tolerance;
 };
 
+// Every case reads without a message and writes exactly its texts.
+template <std::size_t N>
+void expectValues(const ResistorCase (&cases)[N]) {
+    for (const auto& c : cases) {
+        const auto out = resistorValue(c.band1, c.band2, c.band3, c.band4);
+        SCOPED_TRACE(testing::Message() << c.band1 << ' ' << c.band2 << ' ' << c.band3 << ' ' << c.band4);
+        EXPECT_TRUE(out.messages.empty());
+        EXPECT_EQ(out.ohms, written(c.ohms));
+        EXPECT_EQ(out.kiloOhms, written(c.kilo));
+        EXPECT_EQ(out.megaOhms, written(c.mega));
+        EXPECT_EQ(out.tolerance, written(c.tolerance));
+    }
+}
+
 TEST(ResistorValue, BandsGiveOhmsKiloOhmsMegaOhmsAndTolerance) {
     const ResistorCase cases[] = {
         {"yellow", "violet", "red", "gold", "4700", "4.7", "0.0047", "+ OR - 5%"},
@@ -161,15 +175,7 @@ TEST(ResistorValue, BandsGiveOhmsKiloOhmsMegaOhmsAndTolerance) {
         {"green", "blue", "yellow", "choose color", "560000", "560", "0.56", nullptr},
         {"gray", "red", "black", "Gold", "82", "0.082", "8.2E-05", nullptr},
     };
-    for (const auto& c : cases) {
-        const auto out = resistorValue(c.band1, c.band2, c.band3, c.band4);
-        SCOPED_TRACE(testing::Message() << c.band1 << ' ' << c.band2 << ' ' << c.band3 << ' ' << c.band4);
-        EXPECT_TRUE(out.messages.empty());
-        EXPECT_EQ(out.ohms, written(c.ohms));
-        EXPECT_EQ(out.kiloOhms, written(c.kilo));
-        EXPECT_EQ(out.megaOhms, written(c.mega));
-        EXPECT_EQ(out.tolerance, written(c.tolerance));
-    }
+    expectValues(cases);
 }
 
 TEST(ResistorValue, TypedNamesThatAreNoColourLeaveTheirPartOut) {
@@ -182,15 +188,7 @@ TEST(ResistorValue, TypedNamesThatAreNoColourLeaveTheirPartOut) {
         {"red", "red", "pink", "gold", "0", "0", "0", "+ OR - 5%"},
         {"gold", "red", "black", "gold", "2", "0.002", "2E-06", "+ OR - 5%"},
     };
-    for (const auto& c : cases) {
-        const auto out = resistorValue(c.band1, c.band2, c.band3, c.band4);
-        SCOPED_TRACE(testing::Message() << c.band1 << ' ' << c.band2 << ' ' << c.band3 << ' ' << c.band4);
-        EXPECT_TRUE(out.messages.empty());
-        EXPECT_EQ(out.ohms, written(c.ohms));
-        EXPECT_EQ(out.kiloOhms, written(c.kilo));
-        EXPECT_EQ(out.megaOhms, written(c.mega));
-        EXPECT_EQ(out.tolerance, written(c.tolerance));
-    }
+    expectValues(cases);
 }
 
 TEST(ResistorValue, UnchosenBandShowsTheMessageButStillSetsTheTolerance) {
