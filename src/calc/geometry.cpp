@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "calc/degrees.h"
 #include "common/numbers.h"
 #include "common/result.h"
 
@@ -35,47 +36,27 @@ Press failed(std::string_view message) {
     return out;
 }
 
-// The angle searches stand in for an inverse sine. The angle grows by
-// repeated addition, so the result keeps the residue of the additions, which
-// the screens show. None goes past a quarter turn: a ratio the sine cannot
-// reach within 90 degrees gives exactly 90 instead of searching forever.
-constexpr int kCoarseSteps = 9000;  // 90 degrees in hundredths
-constexpr int kFineSteps = 90000;   // 90 degrees in thousandths
-
-// Tests, then steps: the result lies one step past the first hundredth whose
-// sine exceeds the ratio.
-double coarseAngle(double ratio) {
+// The angle searches stand in for an inverse sine: the angle grows from 0 by
+// repeated addition of a thousandth, so the result keeps the residue of the
+// additions, which the screens show. A search stops at a quarter turn and
+// gives exactly 90, whatever the ratio: past 90 the sine falls again, and a
+// ratio just below 1 may be exceeded by no step at all.
+double searchAngle(double ratio, bool equalIsEnough) {
     if (!(ratio < 1)) return 90;
     double x = 0;
-    for (int i = 0; i < kCoarseSteps; ++i) {
-        const double s = sineOfDegrees(x);
-        x = x + 0.01;
-        if (s > ratio) return x;
-    }
-    return 90;
-}
-
-// Steps, then tests: the first thousandth whose sine exceeds the ratio.
-double fineAngle(double ratio) {
-    if (!(ratio < 1)) return 90;
-    double x = 0;
-    for (int i = 0; i < kFineSteps; ++i) {
+    while (true) {
         x = x + 0.001;
-        if (sineOfDegrees(x) > ratio) return x;
+        if (x >= 90) return 90;
+        const double s = sineOfDegrees(x);
+        if (s > ratio || (equalIsEnough && s == ratio)) return x;
     }
-    return 90;
 }
+
+// The first thousandth whose sine exceeds the ratio.
+double fineAngle(double ratio) { return searchAngle(ratio, false); }
 
 // As the fine search, but a sine equal to the ratio is enough.
-double taperAngle(double ratio) {
-    if (!(ratio < 1)) return 90;
-    double x = 0;
-    for (int i = 0; i < kFineSteps; ++i) {
-        x = x + 0.001;
-        if (sineOfDegrees(x) >= ratio) return x;
-    }
-    return 90;
-}
+double taperAngle(double ratio) { return searchAngle(ratio, true); }
 
 // The other acute angle of a right triangle, in the order 180 - (90 + x):
 // the shown residue depends on it.
@@ -198,25 +179,6 @@ Result<TaperResults> taperFrom(double large, double small, double length) {
     return TaperResults{perFoot, taperAngle(sine), sine};
 }
 
-struct Dms {
-    std::int32_t degrees;
-    std::int32_t minutes;
-    std::int32_t seconds;
-};
-
-// Degrees and minutes are cut to whole numbers by rounding and stepping back
-// one where the rounding went up; seconds are rounded. So a value just under a
-// whole minute shows the lower minute and 0 seconds.
-Result<Dms> split(double value) {
-    KOBRIX_TRY(std::int32_t degrees, roundToInt32(value));
-    if (degrees > value) --degrees;
-    const double minutes = (value - degrees) * 60;
-    KOBRIX_TRY(std::int32_t wholeMinutes, roundToInt32(minutes));
-    if (wholeMinutes > minutes) --wholeMinutes;
-    KOBRIX_TRY(const std::int32_t seconds, intRemainder(minutes * 60, 60));
-    return Dms{degrees, wholeMinutes, seconds};
-}
-
 // ------------------------------------------------------------------ triangle
 
 constexpr std::string_view kHypotenuseShort = "the hypotenus can not be shorter than either side";
@@ -245,7 +207,7 @@ Result<TriangleValues> solve(double c, double b, double a, double a1, double a2)
     if (known(c) && known(b)) {
         const double hyp = root(c * c + b * b);
         v.hypotenuse = hyp;
-        v.angleA2 = coarseAngle(c / hyp);
+        v.angleA2 = fineAngle(c / hyp);
         v.angleA1 = complement(*v.angleA2);
     } else if (known(c) && known(a2)) {
         KOBRIX_TRY(const double angle, acute(a2));
@@ -339,7 +301,9 @@ Result<GearProportions> gearFrom(Fixed pitch, Fixed teeth, Fixed outside) {
         KOBRIX_TRY(pitch, quotient(teethPlusTwo.toDouble(), outside));
         out.diametralPitch = pitch.text();
     } else {
-        return out;
+        // Fewer than two usable values: the results on the screen belong to
+        // other values, so the press says so rather than leave them standing.
+        return Failure{kAnyTwo};
     }
     KOBRIX_TRY(const Fixed circular, quotient(kCircularPitch, pitch));
     KOBRIX_TRY(const Fixed pitchDiameter, quotient(teeth.toDouble(), pitch));
@@ -396,6 +360,7 @@ BoltCircleCalculation boltCircleCalculate(std::string_view holes, std::string_vi
     // Runs whatever happened above; the list is filled by then.
     if (readNumber(hole) == 0) {
         out.messages.push_back(kHoleSize);
+        if (out.degreesBetweenHoles) out.wallThickness = "";
         stop = true;
     }
     if (!stop) {
@@ -516,22 +481,23 @@ TaperCalculation taperCalculate(std::string_view largeEnd, std::string_view smal
     out.centrelineAngle = showNumber(taper->angle);
     out.includedAngle = showNumber(taper->angle * 2);
     out.centrelineSine = showNumber(taper->sine);
+    out.emptiesAngleSplit = true;
     return out;
 }
 
 TaperAngles taperToDegrees(std::string_view centrelineAngle, std::string_view includedAngle) {
     if (isEmpty(centrelineAngle)) return failed<TaperAngles>(kCalculateFirst);
-    const Result<Dms> centreline = split(readNumber(centrelineAngle));
+    const Result<DegreesMinutesSecondsTexts> centreline = splitDegrees(readNumber(centrelineAngle));
     if (!centreline) return failed<TaperAngles>(centreline.failure().message);
-    const Result<Dms> included = split(readNumber(includedAngle));
+    const Result<DegreesMinutesSecondsTexts> included = splitDegrees(readNumber(includedAngle));
     if (!included) return failed<TaperAngles>(included.failure().message);
     return {{},
-            std::to_string(centreline->degrees),
-            std::to_string(centreline->minutes),
-            std::to_string(centreline->seconds),
-            std::to_string(included->degrees),
-            std::to_string(included->minutes),
-            std::to_string(included->seconds)};
+            centreline->degrees,
+            centreline->minutes,
+            centreline->seconds,
+            included->degrees,
+            included->minutes,
+            included->seconds};
 }
 
 // ------------------------------------------------------------------ triangle
@@ -579,8 +545,6 @@ TriangleSolution triangleCalculate(std::string_view legC, std::string_view legB,
 // ---------------------------------------------------------------------- gear
 
 GearProportions gearCalculate(std::string_view pitch, std::string_view teeth, std::string_view outsideDiameter) {
-    // With every field empty all three read 0, so no rule could run anyway.
-    if (isEmpty(pitch) && isEmpty(teeth) && isEmpty(outsideDiameter)) return failed<GearProportions>(kAnyTwo);
     const auto proportions = [&]() -> Result<GearProportions> {
         // The typed values are stored to four decimals at once and used so.
         KOBRIX_TRY(const Fixed p, toFixed(readNumber(pitch)));

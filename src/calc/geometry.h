@@ -36,9 +36,12 @@ namespace kobrix {
 struct BoltCircleCalculation {
     std::vector<std::string_view> messages;
     std::optional<std::string> degreesBetweenHoles;
-    // Appended below what the list already holds. Written even when the
-    // hole-size check then fails, since the list is filled before that check.
+    // Replace what the list holds whenever the step is set. Written even
+    // when the hole-size check then fails, since the list is filled before
+    // that check.
     std::vector<std::string> holeLines;
+    // Empty when the hole-size check fails after the holes were listed: the
+    // wall of an earlier pattern does not stay beside the new holes.
     std::optional<std::string> wallThickness;
 };
 
@@ -82,6 +85,9 @@ struct TaperCalculation {
     std::optional<std::string> centrelineAngle;
     std::optional<std::string> includedAngle;
     std::optional<std::string> centrelineSine;
+    // Set with the results: the degrees, minutes and seconds on the screen
+    // belong to the previous taper and are emptied.
+    bool emptiesAngleSplit = false;
 };
 
 TaperCalculation taperCalculate(std::string_view largeEnd, std::string_view smallEnd, std::string_view length);

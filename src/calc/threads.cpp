@@ -58,49 +58,24 @@ Result<Fixed> sixtyDegreeHole(double outsideDiameter, Fixed depth) {
     return toFixed(outsideDiameter - 0.75 * doubleDepth.toDouble());
 }
 
-// The screens that show their first results before they read the diameter
-// (acme, square, standard) keep those results when the hole's step fails:
-// the press then carries them with the message. `first` fills them in and
-// returns the one dimension the hole is taken from.
-template <class Shown, class First, class Hole>
-Shown shownBeforeTheHole(First first, Hole hole) {
-    Shown shown;
-    const Result<Fixed> kept = first(shown);
-    if (!kept.ok()) return stopped<Shown>(kept.failure().message);
-    const Result<Fixed> holeSize = hole(*kept);
-    if (!holeSize.ok()) {
-        shown.messages.push_back(holeSize.failure().message);
-        return shown;
-    }
-    shown.holeSize = holeSize->text();
-    return shown;
-}
-
-Result<Fixed> acmeProfile(std::string_view threadsPerInch, AcmeThread& shown) {
+Result<AcmeThread> acmeValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
     KOBRIX_TRY(const double tpi, strictThreadsPerInch(threadsPerInch, kThreadsPerInchMessage));
     KOBRIX_TRY(const Fixed p, storedPitch(tpi));
     KOBRIX_TRY(const Fixed d, toFixed(p.toDouble() / 2 + 0.01));
     // The 29-degree flank: root flat 0.3707 P less the clearance, crest flat 0.3707 P.
     KOBRIX_TRY(const Fixed w, toFixed(0.3707 * p.toDouble() - 0.0052));
     KOBRIX_TRY(const Fixed f, toFixed(0.3707 * p.toDouble()));
-    shown.pitch = p.text();
-    shown.depth = d.text();
-    shown.rootFlat = w.text();
-    shown.crestFlat = f.text();
-    return d;
-}
-
-Result<Fixed> acmeHole(Fixed depth, std::string_view outsideDiameter) {
-    // The diameter alone is read leniently, so unreadable text counts as 0.
-    KOBRIX_TRY(const Fixed od, toFixed(readNumber(outsideDiameter)));
-    KOBRIX_TRY(const Fixed clearedDepth, depth + kOneHundredth);
-    KOBRIX_TRY(const Fixed bothSides, clearedDepth * 2);
-    return od - bothSides;
-}
-
-AcmeThread acmeValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
-    return shownBeforeTheHole<AcmeThread>([&](AcmeThread& shown) { return acmeProfile(threadsPerInch, shown); },
-                                          [&](Fixed depth) { return acmeHole(depth, outsideDiameter); });
+    // The diameter alone is read leniently; text that is no number reads 0,
+    // and a hole worked from it would be nothing a drill can make.
+    const double typedDiameter = readNumber(outsideDiameter);
+    if (!(typedDiameter > 0)) return Failure{kOutsideDiameterMessage};
+    KOBRIX_TRY(const Fixed od, toFixed(typedDiameter));
+    // The hole is the screw's root diameter, OD - 2 D, opened by 0.02 of
+    // clearance, as on the buttress and square screens.
+    KOBRIX_TRY(const Fixed lessClearance, d - kOneHundredth);
+    KOBRIX_TRY(const Fixed bothSides, lessClearance * 2);
+    KOBRIX_TRY(const Fixed hole, od - bothSides);
+    return AcmeThread{{}, p.text(), d.text(), w.text(), f.text(), hole.text()};
 }
 
 Result<ButtressThread> buttressValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
@@ -113,55 +88,29 @@ Result<ButtressThread> buttressValues(std::string_view threadsPerInch, std::stri
     return ButtressThread{{}, p.text(), d.text(), f.text(), hole.text()};
 }
 
-Result<Fixed> squareProfile(std::string_view threadsPerInch, SquareThread& shown) {
+Result<SquareThread> squareValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
     KOBRIX_TRY(const double tpi, strictThreadsPerInch(threadsPerInch, kThreadsPerInchMessage));
     KOBRIX_TRY(const Fixed p, storedPitch(tpi));
     KOBRIX_TRY(const Fixed w, toFixed(p.toDouble() / 2));
     KOBRIX_TRY(const Fixed h, toFixed(p.toDouble() / 2));
-    shown.pitch = p.text();
-    shown.grooveWidth = w.text();
-    shown.height = h.text();
-    return h;
-}
-
-Result<Fixed> squareHole(Fixed height, std::string_view outsideDiameter) {
     // The diameter goes straight from its digits to four decimals.
     const Result<Fixed> od = strictFixed(outsideDiameter);
     if (!od.ok()) return Failure{od.failure().message == kTooLarge ? kTooLarge : kOutsideDiameterMessage};
-    KOBRIX_TRY(const Fixed bothSides, height * 2);
+    KOBRIX_TRY(const Fixed bothSides, h * 2);
     KOBRIX_TRY(const Fixed lessClearance, bothSides - kTwoHundredths);
-    return *od - lessClearance;
+    KOBRIX_TRY(const Fixed hole, *od - lessClearance);
+    return SquareThread{{}, p.text(), w.text(), h.text(), hole.text()};
 }
 
-SquareThread squareValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
-    return shownBeforeTheHole<SquareThread>([&](SquareThread& shown) { return squareProfile(threadsPerInch, shown); },
-                                            [&](Fixed height) { return squareHole(height, outsideDiameter); });
-}
-
-// The standard screen shows P, D and F each as soon as it has it; only the
-// hole's step can fail after P is stored (D and F are smaller than P), so
-// the three stand or fall together.
-Result<Fixed> standardProfile(std::string_view threadsPerInch, StandardThread& shown) {
+Result<StandardThread> standardValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
     KOBRIX_TRY(const double tpi, strictThreadsPerInch(threadsPerInch, kThreadsPerInchMessage));
     KOBRIX_TRY(const Fixed p, storedPitch(tpi));
     // Depth of the American National form: 0.64952 P; flats P / 8.
     KOBRIX_TRY(const Fixed d, toFixed(0.64952 * p.toDouble()));
     KOBRIX_TRY(const Fixed f, toFixed(p.toDouble() / 8));
-    shown.pitch = p.text();
-    shown.depth = d.text();
-    shown.flat = f.text();
-    return d;
-}
-
-Result<Fixed> standardHole(Fixed depth, std::string_view outsideDiameter) {
     KOBRIX_TRY(const double od, strictEntry(outsideDiameter, kOutsideDiameterMessage));
-    return sixtyDegreeHole(od, depth);
-}
-
-StandardThread standardValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
-    return shownBeforeTheHole<StandardThread>(
-        [&](StandardThread& shown) { return standardProfile(threadsPerInch, shown); },
-        [&](Fixed depth) { return standardHole(depth, outsideDiameter); });
+    KOBRIX_TRY(const Fixed hole, sixtyDegreeHole(od, d));
+    return StandardThread{{}, p.text(), d.text(), f.text(), hole.text()};
 }
 
 Result<SharpVThread> sharpVValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
@@ -206,6 +155,19 @@ constexpr double kBestWire = 0.57735;
 constexpr double kOverWiresPitch = 1.5155;
 constexpr double kPitchDiameterPitch = 0.86603;
 
+// Usable wire range for a 60-degree thread: 0.56 P to 0.9 P, from the
+// stored pitch.
+struct WireRange {
+    Fixed smallest;
+    Fixed largest;
+};
+
+Result<WireRange> wireRange(Fixed pitch) {
+    KOBRIX_TRY(const Fixed smallest, toFixed(0.56 * pitch.toDouble()));
+    KOBRIX_TRY(const Fixed largest, toFixed(0.9 * pitch.toDouble()));
+    return WireRange{smallest, largest};
+}
+
 Result<ThreeWireCheck> threeWireValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
     KOBRIX_TRY(const double tpi, threeWireThreadsPerInch(threadsPerInch));
     KOBRIX_TRY(const Fixed p, storedPitch(tpi));
@@ -216,10 +178,8 @@ Result<ThreeWireCheck> threeWireValues(std::string_view threadsPerInch, std::str
     // The pitch diameter takes its pitch term from the entered threads per
     // inch, not from the rounded P.
     KOBRIX_TRY(const Fixed pd, toFixed(m.toDouble() + kPitchDiameterPitch / tpi - threeWires.toDouble()));
-    // Usable wire range for a 60-degree thread: 0.56 P to 0.9 P.
-    KOBRIX_TRY(const Fixed smallest, toFixed(0.56 * p.toDouble()));
-    KOBRIX_TRY(const Fixed largest, toFixed(0.9 * p.toDouble()));
-    return ThreeWireCheck{{}, p.text(), m.text(), pd.text(), best.text(), smallest.text(), largest.text()};
+    KOBRIX_TRY(const WireRange range, wireRange(p));
+    return ThreeWireCheck{{}, p.text(), m.text(), pd.text(), best.text(), range.smallest.text(), range.largest.text()};
 }
 
 Result<ThreeWireOwnWire> threeWireOwnValues(std::string_view threadsPerInch, std::string_view outsideDiameter,
@@ -232,7 +192,9 @@ Result<ThreeWireOwnWire> threeWireOwnValues(std::string_view threadsPerInch, std
     // Here the pitch is the unrounded 1 / TPI, so M can differ from CALCULATE's.
     KOBRIX_TRY(const Fixed m, toFixed(od - kOverWiresPitch * (1 / tpi) + threeWires.toDouble()));
     KOBRIX_TRY(const Fixed pd, toFixed(m.toDouble() + kPitchDiameterPitch / tpi - threeWires.toDouble()));
-    return ThreeWireOwnWire{{}, m.text(), pd.text(), w.text()};
+    KOBRIX_TRY(const Fixed p, storedPitch(tpi));
+    KOBRIX_TRY(const WireRange range, wireRange(p));
+    return ThreeWireOwnWire{{}, p.text(), m.text(), pd.text(), w.text(), range.smallest.text(), range.largest.text()};
 }
 
 }  // namespace
@@ -242,7 +204,7 @@ AcmeThread acmeThread(std::string_view threadsPerInch, std::string_view outsideD
     if (isEmpty(threadsPerInch) || isZeroText(threadsPerInch)) checked.messages.push_back(kThreadsPerInchMessage);
     if (isEmpty(outsideDiameter) || isZeroText(outsideDiameter)) checked.messages.push_back(kOutsideDiameterMessage);
     if (!checked.messages.empty()) return checked;
-    return acmeValues(threadsPerInch, outsideDiameter);
+    return finish(acmeValues(threadsPerInch, outsideDiameter));
 }
 
 ButtressThread buttressThread(std::string_view threadsPerInch, std::string_view outsideDiameter) {
@@ -254,7 +216,7 @@ ButtressThread buttressThread(std::string_view threadsPerInch, std::string_view 
 }
 
 SquareThread squareThread(std::string_view threadsPerInch, std::string_view outsideDiameter) {
-    return squareValues(threadsPerInch, outsideDiameter);
+    return finish(squareValues(threadsPerInch, outsideDiameter));
 }
 
 StandardThread standardThread(std::string_view threadsPerInch, std::string_view outsideDiameter) {
@@ -262,7 +224,7 @@ StandardThread standardThread(std::string_view threadsPerInch, std::string_view 
     if (isEmpty(threadsPerInch) || isZeroText(threadsPerInch)) checked.messages.push_back(kThreadsPerInchMessage);
     if (isEmpty(outsideDiameter) || isZeroText(outsideDiameter)) checked.messages.push_back(kOutsideDiameterMessage);
     if (!checked.messages.empty()) return checked;
-    return standardValues(threadsPerInch, outsideDiameter);
+    return finish(standardValues(threadsPerInch, outsideDiameter));
 }
 
 SharpVThread sharpVThread(std::string_view threadsPerInch, std::string_view outsideDiameter) {
@@ -300,8 +262,9 @@ MillimetreConversion millimetreConverter(int scrollValue) {
     // the quotient behind it.
     const Result<double> shown = strictNumber(millimetres);
     if (!shown.ok()) return stopped<MillimetreConversion>(shown.failure().message);
-    constexpr double kInchesPerMillimetre = 0.03937;
-    return {{}, millimetres, showNumber(*shown * kInchesPerMillimetre)};
+    // An inch is 25.4 mm exactly; 0.03937 showed 0.2499995 for a quarter inch.
+    constexpr double kMillimetresPerInch = 25.4;
+    return {{}, millimetres, showNumber(*shown / kMillimetresPerInch)};
 }
 
 ThreeWireCheck threeWireCheck(std::string_view threadsPerInch, std::string_view outsideDiameter) {

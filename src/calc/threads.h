@@ -8,10 +8,8 @@
 // unchanged) and returns what the press shows: the messages in the order the
 // boxes appear, and the results as ready display texts. When `messages` is
 // not empty the press stopped and every result text is empty: the screen
-// writes nothing. The one exception: the acme, square and standard screens
-// show their first results before they read the outside diameter, so when
-// the hole size fails, the results shown before it keep their texts (and
-// only the empty ones are left unwritten).
+// writes nothing: a failed outside diameter leaves no new pitch beside the
+// hole size of an earlier press.
 //
 // Inputs:
 //   acmeThread, buttressThread, squareThread, standardThread, sharpVThread,
@@ -173,13 +171,17 @@ struct ThreeWireCheck {
     std::string largestWire;
 };
 
-// The pitch and the wire range are not part of this press: they keep what
-// they showed.
+// The pitch and the wire range are shown again for the threads per inch of
+// this press, so that the range beside the user's wire is the one for its
+// pitch.
 struct ThreeWireOwnWire {
     std::vector<std::string_view> messages;
+    std::string pitch;
     std::string overWires;  // M
     std::string pitchDiameter;
     std::string wire;  // the user's W, shown where the best wire was
+    std::string smallestWire;
+    std::string largestWire;
 };
 
 ThreeWireCheck threeWireCheck(std::string_view threadsPerInch, std::string_view outsideDiameter);

@@ -159,7 +159,12 @@ BandPaint resistorBandChosen(int band, std::string_view text) {
 ResistorResult resistorValue(std::string_view band1, std::string_view band2, std::string_view band3,
                              std::string_view band4) {
     ResistorResult out;
-    const bool unchosen = band1 == kChooseColor || band2 == kChooseColor || band3 == kChooseColor;
+    // A typed name that is none of the band's colours counts as no choice:
+    // a value worked without that band would look like a true reading.
+    const Colour* first = bandColour(1, band1);
+    const Colour* second = bandColour(2, band2);
+    const Colour* third = bandColour(3, band3);
+    const bool unchosen = first == nullptr || second == nullptr || third == nullptr;
     if (unchosen) out.messages.push_back(kChooseColorMessage);
 
     // The tolerance band is optional and does not wait for the value bands.
@@ -168,20 +173,9 @@ ResistorResult resistorValue(std::string_view band1, std::string_view band2, std
     }
     if (unchosen) return out;
 
-    // The two digits are written side by side, as a colour code is read; a
-    // typed name that is no colour leaves its digit out.
-    std::string digits;
-    for (const auto& [band, text] : {std::pair{1, band1}, std::pair{2, band2}}) {
-        const Colour* c = bandColour(band, text);
-        if (c != nullptr) digits += static_cast<char>('0' + c->digit);
-    }
-    if (digits.empty()) {
-        // No digit band names a colour, so there is no number to multiply.
-        out.messages.push_back(kChooseColorMessage);
-        return out;
-    }
-    const Colour* m = bandColour(3, band3);
-    const double multiplier = m != nullptr ? m->multiplier : 0;
+    // The two digits are written side by side, as a colour code is read.
+    const std::string digits{static_cast<char>('0' + first->digit), static_cast<char>('0' + second->digit)};
+    const double multiplier = third->multiplier;
     const double value = readNumber(digits) * multiplier;
 
     auto ohmsText = doubleText(value);

@@ -1,9 +1,9 @@
 #include "calc/units.h"
 
 #include <cmath>
-#include <cstdint>
 #include <utility>
 
+#include "calc/degrees.h"
 #include "common/numbers.h"
 #include "common/result.h"
 
@@ -18,21 +18,19 @@ constexpr std::string_view kEnterOneValue = "YOU MUST ENTER A VALUE IN ONE OF TH
 constexpr std::string_view kEnterEachValue = "YOU MUST ENTER A VALUE IN EACH FIELD";
 constexpr std::string_view kEnterAngle = "YOU MUST ENTER A VALUE TO CONVERT";
 
-// The factors as the shop uses them: rounded trade figures, not exact
-// definitions (a metre is taken as 39.37 inches, 3.28 feet, 1.094 yards).
+// The exact definitions: 1 inch = 25.4 mm, 1 foot = 0.3048 m, 1 yard =
+// 0.9144 m, 1 mile = 1.609344 km. Factors rounded to three or four figures
+// showed in the fourth decimal (25 m came out 82 ft instead of 82.021).
 constexpr double kMillimetersPerInch = 25.4;
 constexpr double kCentimetersPerInch = 2.54;
-constexpr double kInchesPerMeter = 39.37;
-constexpr double kFeetPerMeter = 3.28;
-constexpr double kYardsPerMeter = 1.094;
-constexpr std::int64_t kInchesPerFoot = 12;
-constexpr std::int64_t kInchesPerYard = 36;
-constexpr double kKilometersPerMile = 1.609;
-constexpr double kMilesPerKilometer = 0.621;
+constexpr double kMetersPerInch = 0.0254;
+constexpr double kMetersPerFoot = 0.3048;
+constexpr double kMetersPerYard = 0.9144;
+constexpr double kInchesPerFoot = 12;
+constexpr double kInchesPerYard = 36;
+constexpr double kKilometersPerMile = 1.609344;
 
 constexpr double kPi = 3.14159;
-constexpr double kOneOverPi = 0.31831;
-constexpr double kOneOverFourPi = 0.07958;
 // One US gallon is 231 cubic inches.
 constexpr double kGallonsPerCubicInch = 0.004329;
 constexpr double kPiOverFour = 0.7854;
@@ -82,26 +80,24 @@ Result<LengthConversion> toMetric(std::string_view text, AmericanUnits fromOptio
     const auto to = selected(toOptions);
     if (!from || !to) return LengthConversion{};
 
-    double inchBased = 0;
+    // Feet and yards become inches first and the whole product is rounded
+    // once, so no rounding is multiplied up by 12 or 36.
+    double inches = v;
+    if (*from == AmericanUnit::Feet) inches = v * kInchesPerFoot;
+    if (*from == AmericanUnit::Yards) inches = v * kInchesPerYard;
+    double metric = 0;
     switch (*to) {
         case MetricUnit::Millimeters:
-            inchBased = v * kMillimetersPerInch;
+            metric = inches * kMillimetersPerInch;
             break;
         case MetricUnit::Centimeters:
-            inchBased = v * kCentimetersPerInch;
+            metric = inches * kCentimetersPerInch;
             break;
         case MetricUnit::Meters:
-            inchBased = v / kInchesPerMeter;
+            metric = inches * kMetersPerInch;
             break;
     }
-    // The per-inch figure is stored to four decimals before it is scaled up
-    // to feet or yards, so those results are whole multiples of 12 or 36
-    // ten-thousandths.
-    KOBRIX_TRY(const Fixed r, toFixed(inchBased));
-    std::int64_t inches = 1;
-    if (*from == AmericanUnit::Feet) inches = kInchesPerFoot;
-    if (*from == AmericanUnit::Yards) inches = kInchesPerYard;
-    KOBRIX_TRY(const Fixed converted, (r * inches));
+    KOBRIX_TRY(const Fixed converted, toFixed(metric));
     return LengthConversion{{}, showNumber(v), converted.text()};
 }
 
@@ -119,28 +115,33 @@ Result<LengthConversion> toAmerican(std::string_view text, MetricUnits fromOptio
     if (*from == MetricUnit::Meters) {
         switch (*to) {
             case AmericanUnit::Inches:
-                american = x * kInchesPerMeter;
+                american = x / kMetersPerInch;
                 break;
             case AmericanUnit::Feet:
-                american = x * kFeetPerMeter;
+                american = x / kMetersPerFoot;
                 break;
             case AmericanUnit::Yards:
-                american = x * kYardsPerMeter;
+                american = x / kMetersPerYard;
                 break;
         }
     } else {
         // Through inches, then on to feet or yards, left to right and rounded once.
         american = x / (*from == MetricUnit::Millimeters ? kMillimetersPerInch : kCentimetersPerInch);
-        if (*to == AmericanUnit::Feet) american = american / static_cast<double>(kInchesPerFoot);
-        if (*to == AmericanUnit::Yards) american = american / static_cast<double>(kInchesPerYard);
+        if (*to == AmericanUnit::Feet) american = american / kInchesPerFoot;
+        if (*to == AmericanUnit::Yards) american = american / kInchesPerYard;
     }
     KOBRIX_TRY(const Fixed converted, toFixed(american));
     return LengthConversion{{}, m.text(), converted.text()};
 }
 
-Result<DistanceConversion> convertDistance(std::string_view text, double factor) {
+// Kilometres are miles times the mile; miles are kilometres over it.
+enum class Distance { ToKilometers, ToMiles };
+
+Result<DistanceConversion> convertDistance(std::string_view text, Distance direction) {
     if (isEmpty(text)) return DistanceConversion{{kEnterValueFirst}, {}};
-    KOBRIX_TRY(const Fixed distance, toFixed(readNumber(text) * factor));
+    const double v = readNumber(text);
+    const double converted = direction == Distance::ToKilometers ? v * kKilometersPerMile : v / kKilometersPerMile;
+    KOBRIX_TRY(const Fixed distance, toFixed(converted));
     return DistanceConversion{{}, distance.text()};
 }
 
@@ -165,8 +166,10 @@ Result<CircleProperties> solveCircle(std::string_view diameterText, std::string_
         KOBRIX_TRY(out.circumference, shown(written * kPi));
         out.diameter = std::move(diameter);
     } else if (c > 0) {
-        KOBRIX_TRY(out.diameter, shown(c * kOneOverPi));
-        KOBRIX_TRY(out.area, shown(c * c * kOneOverFourPi));
+        // With the same pi both ways, so that a circle typed by its
+        // circumference gives the diameter and area it was worked from.
+        KOBRIX_TRY(out.diameter, shown(c / kPi));
+        KOBRIX_TRY(out.area, shown(c * c / (4 * kPi)));
     }
     return out;
 }
@@ -191,30 +194,10 @@ Result<DrumCapacity> solveDrum(std::string_view diameter, std::string_view heigh
     return DrumCapacity{{}, std::move(cubicInches), std::move(gallons)};
 }
 
-Result<DegreesMinutesSeconds> splitDegrees(std::string_view text) {
-    DegreesMinutesSeconds out;
-    if (isEmpty(text)) out.messages.push_back(kEnterAngle);
-    const double a = readNumber(text);
-    // Whole degrees round toward minus infinity, so a negative angle counts
-    // its minutes and seconds upward from the degree below it.
-    KOBRIX_TRY(const std::int32_t nearest, intDivide(a, 1));
-    double g = nearest;
-    if (g > a) g = g - 1;
-    if (!out.messages.empty()) return out;
-
-    out.degrees = showNumber(g);
-    const double m = (a - g) * 60;
-    KOBRIX_TRY(const std::int32_t nearestMinute, intDivide(m, 1));
-    out.minutes = showNumber(static_cast<double>(nearestMinute));
-    if (nearestMinute > m) {
-        KOBRIX_TRY(const double written, strictNumber(out.minutes));
-        out.minutes = showNumber(written - 1);
-    }
-    // Seconds are rounded on their own and never carried: 59.99 seconds
-    // show 0 while the minutes stay as they were.
-    KOBRIX_TRY(const std::int32_t seconds, intRemainder(m * 60, 60));
-    out.seconds = showNumber(static_cast<double>(seconds));
-    return out;
+Result<DegreesMinutesSeconds> degreesOf(std::string_view text) {
+    if (isEmpty(text)) return DegreesMinutesSeconds{{kEnterAngle}, {}, {}, {}};
+    KOBRIX_TRY(DegreesMinutesSecondsTexts split, splitDegrees(readNumber(text)));
+    return DegreesMinutesSeconds{{}, std::move(split.degrees), std::move(split.minutes), std::move(split.seconds)};
 }
 
 }  // namespace
@@ -252,11 +235,11 @@ LengthConversion metricToAmerican(std::string_view length, MetricUnits from, Ame
 }
 
 DistanceConversion milesToKilometers(std::string_view miles) {
-    return orFailure(convertDistance(miles, kKilometersPerMile));
+    return orFailure(convertDistance(miles, Distance::ToKilometers));
 }
 
 DistanceConversion kilometersToMiles(std::string_view kilometers) {
-    return orFailure(convertDistance(kilometers, kMilesPerKilometer));
+    return orFailure(convertDistance(kilometers, Distance::ToMiles));
 }
 
 CircleProperties circleProperties(std::string_view diameter, std::string_view area, std::string_view circumference) {
@@ -271,6 +254,6 @@ DrumCapacity drumCapacity(std::string_view diameter, std::string_view height) {
     return orFailure(solveDrum(diameter, height));
 }
 
-DegreesMinutesSeconds decimalToDegrees(std::string_view angle) { return orFailure(splitDegrees(angle)); }
+DegreesMinutesSeconds decimalToDegrees(std::string_view angle) { return orFailure(degreesOf(angle)); }
 
 }  // namespace kobrix

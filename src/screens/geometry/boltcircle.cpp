@@ -182,9 +182,11 @@ private:
         const BoltCircleCalculation result =
             boltCircleCalculate(text("Text1"), text("Text2"), text("Text3"), text("Text4"));
         // The step and the hole lines go up before the hole-size check, whose
-        // message may follow; they stay when it fails.
+        // message may follow; they stay when it fails. The list then holds
+        // this pattern's holes only.
         if (result.degreesBetweenHoles) {
             setText("Label1", *result.degreesBetweenHoles);
+            clearItems("List1");
             for (const std::string& line : result.holeLines) addItem("List1", line);
         }
         messages(result.messages);

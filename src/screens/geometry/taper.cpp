@@ -65,6 +65,11 @@ private:
         if (result.centrelineAngle) setText("Label4", *result.centrelineAngle);
         if (result.includedAngle) setText("Label6", *result.includedAngle);
         if (result.centrelineSine) setText("Label7", *result.centrelineSine);
+        if (result.emptiesAngleSplit) {
+            for (const char* control : {"Label17", "Label15", "Label13", "Label21", "Label20", "Label19"}) {
+                setText(control, "");
+            }
+        }
     }
     void command2Click() {
         showScreen("LIST");

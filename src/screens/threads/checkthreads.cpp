@@ -189,14 +189,17 @@ private:
         setText("Text5", check.largestWire);
         setText("Label11", check.pitch);
     }
-    // The pitch and the wire range stay as CALCULATE left them; the field
-    // of the best wire now shows the user's own.
+    // The field of the best wire now shows the user's own; the pitch and
+    // the wire range are those of the threads per inch it was used with.
     void command2Click() {
         const ThreeWireOwnWire own = threeWireWithOwnWire(text("Text1"), text("Text2"), text("Text4"));
         if (!own.messages.empty()) return messages(own.messages);
         setText("Label8", own.overWires);
         setText("Label5", own.pitchDiameter);
         setText("Text3", own.wire);
+        setText("Text6", own.smallestWire);
+        setText("Text5", own.largestWire);
+        setText("Label11", own.pitch);
     }
     void command4Click() {
         for (const char* control :

@@ -45,6 +45,8 @@ constexpr ScreenLayout kLayout{"INCHTOMM", "AMERICAN TO METRIC", "#004040", "", 
 
 constexpr OptionGroup kFrom{"Option1", "Option2", "Option3"};
 constexpr OptionGroup kTo{"Option4", "Option5", "Option6"};
+// The length converter's result labels: the length as converted, then its conversion.
+constexpr units::ConversionLabels kConversion{"Label4", "Label2"};
 
 class InchToMm : public Screen {
 public:
@@ -68,17 +70,17 @@ public:
     }
 
 private:
-    void option1Click() { setText("Label3", unitName(AmericanUnit::Inches)); }
-    void option2Click() { setText("Label3", unitName(AmericanUnit::Feet)); }
-    void option3Click() { setText("Label3", unitName(AmericanUnit::Yards)); }
-    void option4Click() { setText("Label1", unitName(MetricUnit::Millimeters)); }
-    void option5Click() { setText("Label1", unitName(MetricUnit::Centimeters)); }
-    void option6Click() { setText("Label1", unitName(MetricUnit::Meters)); }
+    void option1Click() { units::nameUnit(*this, "Label3", unitName(AmericanUnit::Inches), kConversion); }
+    void option2Click() { units::nameUnit(*this, "Label3", unitName(AmericanUnit::Feet), kConversion); }
+    void option3Click() { units::nameUnit(*this, "Label3", unitName(AmericanUnit::Yards), kConversion); }
+    void option4Click() { units::nameUnit(*this, "Label1", unitName(MetricUnit::Millimeters), kConversion); }
+    void option5Click() { units::nameUnit(*this, "Label1", unitName(MetricUnit::Centimeters), kConversion); }
+    void option6Click() { units::nameUnit(*this, "Label1", unitName(MetricUnit::Meters), kConversion); }
 
     void command4Click() {
         const auto conversion =
             americanToMetric(text("Text1"), units::readAmericanUnits(*this, kFrom), units::readMetricUnits(*this, kTo));
-        units::showLengthConversion(*this, conversion, "Label4", "Label2");
+        units::showLengthConversion(*this, conversion, kConversion);
     }
     void command5Click() { units::showDistanceConversion(*this, milesToKilometers(text("Text2")), "Label9"); }
     // The unit names go blank with the options: nothing is chosen until the

@@ -11,16 +11,22 @@ MetricUnits readMetricUnits(const Screen& screen, const OptionGroup& millimeters
             screen.checked(millimetersCentimetersMeters[2])};
 }
 
-void showLengthConversion(Screen& screen, const LengthConversion& conversion, std::string_view echoLabel,
-                          std::string_view convertedLabel) {
+void showLengthConversion(Screen& screen, const LengthConversion& conversion, ConversionLabels labels) {
     if (!conversion.messages.empty()) return screen.messages(conversion.messages);
-    if (conversion.length) screen.setText(echoLabel, *conversion.length);
-    if (conversion.converted) screen.setText(convertedLabel, *conversion.converted);
+    if (conversion.length) screen.setText(labels.echo, *conversion.length);
+    if (conversion.converted) screen.setText(labels.converted, *conversion.converted);
 }
 
 void showDistanceConversion(Screen& screen, const DistanceConversion& conversion, std::string_view resultLabel) {
     if (!conversion.messages.empty()) return screen.messages(conversion.messages);
     screen.setText(resultLabel, conversion.distance);
+}
+
+void nameUnit(Screen& screen, std::string_view unitLabel, std::string_view name, ConversionLabels conversion) {
+    if (screen.text(unitLabel) == name) return;
+    screen.setText(unitLabel, name);
+    screen.setText(conversion.echo, "");
+    screen.setText(conversion.converted, "");
 }
 
 void clearOptions(Screen& screen, const OptionGroup& group) {

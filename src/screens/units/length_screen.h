@@ -17,15 +17,25 @@ using OptionGroup = std::array<std::string_view, 3>;
 AmericanUnits readAmericanUnits(const Screen& screen, const OptionGroup& inchesFeetYards);
 MetricUnits readMetricUnits(const Screen& screen, const OptionGroup& millimetersCentimetersMeters);
 
-// The messages of a conversion, or else its echo and its result.
-void showLengthConversion(Screen& screen, const LengthConversion& conversion, std::string_view echoLabel,
-                          std::string_view convertedLabel);
 // The messages of a miles or kilometres conversion, or else its result.
 void showDistanceConversion(Screen& screen, const DistanceConversion& conversion, std::string_view resultLabel);
+
+// The two labels of a length conversion: the length as converted and its
+// result.
+struct ConversionLabels {
+    std::string_view echo;
+    std::string_view converted;
+};
+
+// Gives a unit label the name of the unit just chosen. When that changes the
+// name, the conversion shown goes too: it was made in the unit named before.
+void nameUnit(Screen& screen, std::string_view unitLabel, std::string_view name, ConversionLabels conversion);
+
+// The messages of a conversion, or else its echo and its result.
+void showLengthConversion(Screen& screen, const LengthConversion& conversion, ConversionLabels labels);
 
 // Leaves every option of the group unselected, without running their
 // handlers: the unit names stay as they are.
 void clearOptions(Screen& screen, const OptionGroup& group);
-
 
 }  // namespace kobrix::units

@@ -45,6 +45,8 @@ constexpr ScreenLayout kLayout{"MMTOINCH", "METRIC TO AMERICAN", "#004040", "", 
 
 constexpr OptionGroup kFrom{"Option1", "Option2", "Option3"};
 constexpr OptionGroup kTo{"Option4", "Option5", "Option6"};
+// The length converter's result labels: the length as converted, then its conversion.
+constexpr units::ConversionLabels kConversion{"Label2", "Label4"};
 
 class MmToInch : public Screen {
 public:
@@ -68,17 +70,17 @@ public:
     }
 
 private:
-    void option1Click() { setText("Label1", unitName(MetricUnit::Millimeters)); }
-    void option2Click() { setText("Label1", unitName(MetricUnit::Centimeters)); }
-    void option3Click() { setText("Label1", unitName(MetricUnit::Meters)); }
-    void option4Click() { setText("Label3", unitName(AmericanUnit::Inches)); }
-    void option5Click() { setText("Label3", unitName(AmericanUnit::Feet)); }
-    void option6Click() { setText("Label3", unitName(AmericanUnit::Yards)); }
+    void option1Click() { units::nameUnit(*this, "Label1", unitName(MetricUnit::Millimeters), kConversion); }
+    void option2Click() { units::nameUnit(*this, "Label1", unitName(MetricUnit::Centimeters), kConversion); }
+    void option3Click() { units::nameUnit(*this, "Label1", unitName(MetricUnit::Meters), kConversion); }
+    void option4Click() { units::nameUnit(*this, "Label3", unitName(AmericanUnit::Inches), kConversion); }
+    void option5Click() { units::nameUnit(*this, "Label3", unitName(AmericanUnit::Feet), kConversion); }
+    void option6Click() { units::nameUnit(*this, "Label3", unitName(AmericanUnit::Yards), kConversion); }
 
     void command3Click() {
         const auto conversion =
             metricToAmerican(text("Text1"), units::readMetricUnits(*this, kFrom), units::readAmericanUnits(*this, kTo));
-        units::showLengthConversion(*this, conversion, "Label2", "Label4");
+        units::showLengthConversion(*this, conversion, kConversion);
     }
     void command6Click() { units::showDistanceConversion(*this, kilometersToMiles(text("Text2")), "Label8"); }
     // Unlike American to metric, the unit names stay as they were.
