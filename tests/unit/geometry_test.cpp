@@ -146,7 +146,8 @@ TEST(BoltCircleCalculate, ChecksRunInOrderAndTheListComesBeforeTheHoleCheck) {
         EXPECT_EQ(r.messages, c.messages);
         EXPECT_EQ(r.degreesBetweenHoles.has_value(), c.listed);
         EXPECT_EQ(!r.holeLines.empty(), c.listed);
-        EXPECT_FALSE(r.wallThickness);
+        // Beside newly listed holes the wall of an earlier pattern is emptied.
+        EXPECT_EQ(r.wallThickness, c.listed ? Text{""} : Text{});
     }
     const BoltCircleCalculation listed = boltCircleCalculate("6", "5", "", "0");
     EXPECT_EQ(listed.degreesBetweenHoles, Text{"60"});
@@ -351,6 +352,8 @@ TEST(TaperCalculate, AngleFoundByStepsOfAThousandth) {
         {"0.7", "0.6", "2", "0.6", "1.43299999999995", nullptr, nullptr, nullptr},
         // A pointed small end is worked as 1E-13, which also goes into its field.
         {"1", "0", "12", "0.9999999999999", "2.38599999999985", "4.7719999999997", "0.0416305447121772", "1E-13"},
+        // Just under 2 degrees, which the split carries to 2 0 0.
+        {"1.838", "1", "12", "0.838", "1.99999999999989", "3.99999999999978", nullptr, nullptr},
     };
     for (const auto& c : cases) {
         const TaperCalculation r = taperCalculate(c.large, c.small, c.length);
@@ -365,6 +368,8 @@ TEST(TaperCalculate, AngleFoundByStepsOfAThousandth) {
             EXPECT_EQ(r.centrelineSine, Text{c.sine});
         }
         EXPECT_EQ(r.smallEnd, c.smallEnd ? Text{c.smallEnd} : Text{});
+        // The degrees, minutes and seconds shown belong to the previous taper.
+        EXPECT_TRUE(r.emptiesAngleSplit);
     }
 }
 
@@ -399,10 +404,11 @@ TEST(TaperCalculate, EveryFailingCheckAddsItsMessage) {
         EXPECT_FALSE(r.centrelineAngle);
         EXPECT_FALSE(r.includedAngle);
         EXPECT_FALSE(r.centrelineSine);
+        EXPECT_FALSE(r.emptiesAngleSplit);
     }
 }
 
-TEST(TaperToDegrees, MinutesCutSecondsRounded) {
+TEST(TaperToDegrees, WholeSecondsCarried) {
     struct Case {
         const char* centreline;
         const char* included;
@@ -411,8 +417,11 @@ TEST(TaperToDegrees, MinutesCutSecondsRounded) {
     const Case cases[] = {
         {"2.38599999999985", "4.7719999999997", {"2", "23", "10", "4", "46", "19"}},
         {"1.43299999999995", "2.8659999999999", {"1", "25", "59", "2", "51", "58"}},
-        // Just under a whole degree: the lower minute and 0 seconds.
-        {"2.99999", "0", {"2", "59", "0", "0", "0", "0"}},
+        // Just under a whole degree: the rounded seconds carry into the
+        // minutes and the degrees (the lower minute and 0 seconds read as a
+        // minute short).
+        {"2.99999", "0", {"3", "0", "0", "0", "0", "0"}},
+        {"1.99999999999989", "3.99999999999978", {"2", "0", "0", "4", "0", "0"}},
         // 112.5 and 562.5 seconds are exact halves and go to the even second.
         {"0.03125", "0.15625", {"0", "1", "52", "0", "9", "22"}},
     };
@@ -445,10 +454,12 @@ struct TriangleCase {
 
 TEST(TriangleCalculate, TheFirstRuleWithTwoKnownValuesRuns) {
     const TriangleCase cases[] = {
-        // Rule 1, the coarse search: one step beyond the first hundredth past the ratio.
-        {{"3", "4", "", "", ""}, {}, {}, "5", "53.1199999999988", "36.8800000000012"},
-        {{"1", "1", "", "", ""}, {}, {}, "1.4142135623731", "44.9800000000004", "45.0199999999996"},
-        // Rules 4 and 5, the fine search.
+        // Rule 1 takes the fine search of rules 4 and 5, so 3-4-5 has the same
+        // angles whichever two sides are typed (its coarse search, a step past
+        // the first hundredth, gave 36.88, and 45.02 for a 1:1 triangle).
+        {{"3", "4", "", "", ""}, {}, {}, "5", "53.1299999999952", "36.8700000000048"},
+        {{"1", "1", "", "", ""}, {}, {}, "1.4142135623731", "44.9990000000142", "45.0009999999858"},
+        // Rules 4 and 5.
         {{"3", "", "5", "", ""}, {}, "4", {}, "53.1299999999952", "36.8700000000048"},
         {{"", "4", "5", "", ""}, "3", {}, {}, "53.1299999999952", "36.8700000000048"},
         // Rules 2 and 3 reach B by different routes and differ in the last digits.
@@ -461,14 +472,19 @@ TEST(TriangleCalculate, TheFirstRuleWithTwoKnownValuesRuns) {
         {{"", "", "10", "30", ""}, "8.66025624916837", "4.99999616987256", {}, {}, "60"},
         {{"", "", "10", "", "60"}, "8.66025624916837", "4.99999616987256", {}, "30", {}},
         // All five filled: rule 1 recomputes the hypotenuse and both angles.
-        {{"3", "4", "5", "53.12", "36.88"}, {}, {}, "5", "53.1199999999988", "36.8800000000012"},
+        {{"3", "4", "5", "53.12", "36.88"}, {}, {}, "5", "53.1299999999952", "36.8700000000048"},
         // Rule 2 comes before rule 3, rule 3 before rule 4 (the typed 5 is replaced).
         {{"3", "", "", "60", "30"}, {}, "5.19615772989028", "6.00000459615645", "60", {}},
         {{"3", "", "5", "60", ""}, {}, "5.19615374950102", "6.00000459615645", {}, "30"},
         // A hypotenuse equal to the leg: the search stops at 90.
         {{"3", "", "3", "", ""}, {}, "0", {}, "0", "90"},
+        // C / A = 1 - 2^-33 lies above the sine of 89.999; the next step
+        // reaches 90 (with a residue of 6.6E-11), and there the search stops
+        // and gives 90 (it used to give 90.0000000000657 and an A1 below 0).
+        // A^2 - C^2 is 256 in doubles, so B is 16.
+        {{"1048575.9998779296875", "", "1048576", "", ""}, {}, "16", {}, "0", "90"},
         // A hypotenuse of 0 is no hypotenuse, so it is not too short.
-        {{"3", "4", "0", "", ""}, {}, {}, "5", "53.1199999999988", "36.8800000000012"},
+        {{"3", "4", "0", "", ""}, {}, {}, "5", "53.1299999999952", "36.8700000000048"},
     };
     for (const auto& c : cases) {
         const TriangleSolution r = triangleCalculate(c.fields[0], c.fields[1], c.fields[2], c.fields[3], c.fields[4]);
@@ -596,13 +612,17 @@ TEST(GearCalculate, NoRuleOrAFailedStepWritesNothing) {
         const char* outside;
         Messages messages;
     };
+    // With no rule to run the press says so, as for three empty fields: the
+    // results on the screen belong to other values (P 10, N 20, then P 12
+    // alone used to leave the addendum of P 10 standing as if for 12).
     const Case cases[] = {
         {"", "", "", {kAnyTwo}},
-        {"10", "", "", {}},
-        {" ", " ", " ", {}},
-        {"10", "-20", "", {}},
+        {"10", "", "", {kAnyTwo}},
+        {"12", "", "", {kAnyTwo}},
+        {" ", " ", " ", {kAnyTwo}},
+        {"10", "-20", "", {kAnyTwo}},
         // Rounds to 0 when stored, so it is not known.
-        {"0.00004", "20", "", {}},
+        {"0.00004", "20", "", {kAnyTwo}},
         {"1e300", "20", "", {kTooLarge}},
         // A diameter so large that the pitch stores as 0 and every result divides by it.
         {"", "1", "100000", {kTooLarge}},

@@ -30,16 +30,20 @@ struct AcmeCase {
 };
 
 TEST(ThreadAcme, StoresEveryDimensionAsFourDecimalsAndReusesIt) {
+    // The hole is the screw's root diameter (OD - 2 D) plus 0.02, i.e.
+    // OD - (D - 0.01) x 2: for 1"-5 the root is 0.78 and the hole 0.8, as
+    // the handbook's nut minor diameter (0.80); it used to come out 0.76.
     const AcmeCase cases[] = {
-        {"5", "1", "0.2", "0.11", "0.0689", "0.0741", "0.76"},
-        {"10", "0.75", "0.1", "0.06", "0.0319", "0.0371", "0.61"},
+        {"5", "1", "0.2", "0.11", "0.0689", "0.0741", "0.8"},
+        {"10", "0.75", "0.1", "0.06", "0.0319", "0.0371", "0.65"},
         // P stores 0.1667; 0.1667 / 2 + 0.01 is 0.09335 in decimals but its
-        // double lies just below, so D is 0.0933, and the hole uses that D.
-        {"6", "1", "0.1667", "0.0933", "0.0566", "0.0618", "0.7934"},
+        // double lies just below, so D is 0.0933, and the hole uses that D:
+        // 1 - 0.0833 x 2.
+        {"6", "1", "0.1667", "0.0933", "0.0566", "0.0618", "0.8334"},
         // 1 / 32 is exactly 0.03125: the half goes to the even 0.0312.
-        {"32", "1", "0.0312", "0.0256", "0.0064", "0.0116", "0.9288"},
-        // The diameter alone is read leniently: unreadable text counts as 0.
-        {"5", "abc", "0.2", "0.11", "0.0689", "0.0741", "-0.24"},
+        {"32", "1", "0.0312", "0.0256", "0.0064", "0.0116", "0.9688"},
+        // The diameter alone is read leniently: its leading number counts.
+        {"5", "1in", "0.2", "0.11", "0.0689", "0.0741", "0.8"},
     };
     for (const auto& c : cases) {
         const AcmeThread r = acmeThread(c.tpi, c.od);
@@ -246,39 +250,37 @@ TEST(ThreadChecked, StrictlyReadDiameterThatIsNoNumber) {
     expectStopped(buttressThread("5", "1e999"), Messages{kTooLarge});
 }
 
-// Acme, square and standard show P and the dimensions after it before they
-// read the diameter: a diameter that cannot be used stops only the hole.
-TEST(ThreadShownFirst, ResultsShownBeforeTheDiameterStayWhenTheHoleFails) {
-    {
-        // Lenient on the acme screen, but the hole cannot hold 1e300.
-        const AcmeThread r = acmeThread("5", "1e300");
-        EXPECT_EQ(r.messages, Messages{kTooLarge});
-        EXPECT_EQ(r.pitch, "0.2");
-        EXPECT_EQ(r.depth, "0.11");
-        EXPECT_EQ(r.rootFlat, "0.0689");
-        EXPECT_EQ(r.crestFlat, "0.0741");
-        EXPECT_EQ(r.holeSize, "");
-    }
-    const MessageCase diameters[] = {{"8", "abc", kOd}, {"8", "1/2", kOd}, {"8", "1e999", {kTooLarge}}};
-    for (const auto& c : diameters) {
+// Every result is worked out before any is written: a diameter that cannot
+// be used leaves no new pitch beside the hole size of an earlier press (8 TPI
+// then 10 with "1/2" used to show the new P next to the old hole).
+TEST(ThreadChecked, ADiameterThatCannotBeUsedWritesNothing) {
+    const MessageCase standards[] = {{"8", "abc", kOd}, {"8", "1/2", kOd}, {"8", "1e999", {kTooLarge}}};
+    for (const auto& c : standards) {
         SCOPED_TRACE(std::string("'") + c.tpi + "' / '" + c.od + "'");
         const StandardThread r = standardThread(c.tpi, c.od);
-        EXPECT_EQ(r.messages, c.messages);
-        EXPECT_EQ(r.pitch, "0.125");
-        EXPECT_EQ(r.depth, "0.0812");
-        EXPECT_EQ(r.flat, "0.0156");
-        EXPECT_EQ(r.holeSize, "");
+        expectStopped(r, c.messages);
+        EXPECT_EQ(r.depth, "");
+        EXPECT_EQ(r.flat, "");
     }
     // The square screen checks nothing, so even an empty diameter gets this far.
     const MessageCase squares[] = {{"5", "", kOd}, {"5", "0.5in", kOd}, {"5", "1e30", {kTooLarge}}};
     for (const auto& c : squares) {
         SCOPED_TRACE(std::string("'") + c.tpi + "' / '" + c.od + "'");
         const SquareThread r = squareThread(c.tpi, c.od);
-        EXPECT_EQ(r.messages, c.messages);
-        EXPECT_EQ(r.pitch, "0.2");
-        EXPECT_EQ(r.grooveWidth, "0.1");
-        EXPECT_EQ(r.height, "0.1");
-        EXPECT_EQ(r.holeSize, "");
+        expectStopped(r, c.messages);
+        EXPECT_EQ(r.grooveWidth, "");
+        EXPECT_EQ(r.height, "");
+    }
+    // The acme diameter is read leniently: one that reads as 0 or below would
+    // give a negative hole (-0.2 for 5 TPI) and gets the diameter message.
+    const MessageCase acmes[] = {{"5", "abc", kOd}, {"5", "0.0", kOd}, {"5", "-1", kOd}, {"5", "1e300", {kTooLarge}}};
+    for (const auto& c : acmes) {
+        SCOPED_TRACE(std::string("'") + c.tpi + "' / '" + c.od + "'");
+        const AcmeThread r = acmeThread(c.tpi, c.od);
+        expectStopped(r, c.messages);
+        EXPECT_EQ(r.depth, "");
+        EXPECT_EQ(r.rootFlat, "");
+        EXPECT_EQ(r.crestFlat, "");
     }
 }
 
@@ -414,14 +416,12 @@ struct ConverterCase {
 };
 
 TEST(MetricConverter, HundredthsOfAMillimetreToInches) {
+    // An inch is 25.4 mm exactly: a quarter inch shows 0.25, not the
+    // 0.2499995 that a factor of 0.03937 gave.
     const ConverterCase cases[] = {
-        {123, "1.23", "0.0484251"},
-        {635, "6.35", "0.2499995"},
-        {1250, "12.5", "0.492125"},
-        {32767, "327.67", "12.9003679"},
-        {0, "0", "0"},
-        {1, "0.01", "0.0003937"},
-        {100, "1", "0.03937"},
+        {123, "1.23", "0.0484251968503937"},   {635, "6.35", "0.25"}, {1250, "12.5", "0.492125984251969"},
+        {32767, "327.67", "12.9003937007874"}, {0, "0", "0"},         {1, "0.01", "0.000393700787401575"},
+        {100, "1", "0.0393700787401575"},      {2540, "25.4", "1"},
     };
     for (const auto& c : cases) {
         const MillimetreConversion r = millimetreConverter(c.value);
@@ -474,16 +474,25 @@ struct OwnWireCase {
     const char* m;
     const char* pd;
     const char* shownW;
+    // As CALCULATE gives them for the same threads per inch.
+    const char* p;
+    const char* smallest;
+    const char* largest;
 };
 
-TEST(ThreeWireOwnWire, UsesTheUnroundedPitch) {
+// M and PD take the unrounded pitch; the pitch and wire range shown beside
+// them are CALCULATE's for these threads per inch, so the range never belongs
+// to the pitch of an earlier press.
+TEST(ThreeWireOwnWire, UsesTheUnroundedPitchAndShowsTheRangeForIt) {
     const OwnWireCase cases[] = {
-        {"8", "0.5", "0.07", "0.5206", "0.4189", "0.07"},
+        {"8", "0.5", "0.07", "0.5206", "0.4189", "0.07", "0.125", "0.07", "0.1125"},
         // The best wire of CALCULATE at 13 threads per inch, yet M 0.5166 and
         // PD 0.45 instead of 0.5167 and 0.4501: 1.5155 / 13 is not 1.5155 x 0.0769.
-        {"13", "0.5", "0.0444", "0.5166", "0.45", "0.0444"},
+        {"13", "0.5", "0.0444", "0.5166", "0.45", "0.0444", "0.0769", "0.0431", "0.0692"},
         // W is rounded from its digits: 0.00015 is 0.0002.
-        {"8", "0.5", "0.00015", "0.3112", "0.4189", "0.0002"},
+        {"8", "0.5", "0.00015", "0.3112", "0.4189", "0.0002", "0.125", "0.07", "0.1125"},
+        // The range comes from the stored P 0.0312, as CALCULATE's does.
+        {"32", "0.25", "0.018", "0.2566", "0.2297", "0.018", "0.0312", "0.0175", "0.0281"},
     };
     for (const auto& c : cases) {
         const ThreeWireOwnWire r = threeWireWithOwnWire(c.tpi, c.od, c.w);
@@ -492,6 +501,9 @@ TEST(ThreeWireOwnWire, UsesTheUnroundedPitch) {
         EXPECT_EQ(r.overWires, c.m);
         EXPECT_EQ(r.pitchDiameter, c.pd);
         EXPECT_EQ(r.wire, c.shownW);
+        EXPECT_EQ(r.pitch, c.p);
+        EXPECT_EQ(r.smallestWire, c.smallest);
+        EXPECT_EQ(r.largestWire, c.largest);
     }
 }
 
@@ -543,6 +555,9 @@ TEST(ThreeWireOwnWire, UncheckedEntriesThatCannotBeUsedWriteNothing) {
         EXPECT_EQ(r.overWires, "");
         EXPECT_EQ(r.pitchDiameter, "");
         EXPECT_EQ(r.wire, "");
+        EXPECT_EQ(r.pitch, "");
+        EXPECT_EQ(r.smallestWire, "");
+        EXPECT_EQ(r.largestWire, "");
     }
 }
 

@@ -178,27 +178,22 @@ TEST(ResistorValue, BandsGiveOhmsKiloOhmsMegaOhmsAndTolerance) {
     expectValues(cases);
 }
 
-TEST(ResistorValue, TypedNamesThatAreNoColourLeaveTheirPartOut) {
-    const ResistorCase cases[] = {
-        // Band 1 unmatched: only the second digit is left.
-        {"purple", "red", "brown", "gold", "20", "0.02", "2E-05", "+ OR - 5%"},
-        // Band 2 unmatched: only the first digit.
-        {"yellow", "Violet", "red", "gold", "400", "0.4", "0.0004", "+ OR - 5%"},
-        // An unmatched multiplier counts as 0; gold and silver are no digits.
-        {"red", "red", "pink", "gold", "0", "0", "0", "+ OR - 5%"},
-        {"gold", "red", "black", "gold", "2", "0.002", "2E-06", "+ OR - 5%"},
-    };
-    expectValues(cases);
-}
-
-TEST(ResistorValue, UnchosenBandShowsTheMessageButStillSetsTheTolerance) {
+// A typed name that matches none of its band's names counts as a band not
+// chosen ("Yellow", violet, red used to give 700 ohms without a word).
+TEST(ResistorValue, UnchosenOrUnmatchedBandShowsTheMessageButStillSetsTheTolerance) {
     const ResistorCase cases[] = {
         {"red", "choose color", "red", "silver", nullptr, nullptr, nullptr, "+ OR - 10%"},
         {"choose color", "red", "red", "nocolor", nullptr, nullptr, nullptr, "+ OR - 20%"},
         {"red", "red", "choose color", "choose color", nullptr, nullptr, nullptr, nullptr},
         {"choose color", "choose color", "choose color", "gold", nullptr, nullptr, nullptr, "+ OR - 5%"},
-        // Neither digit band names a colour: no number can be formed.
+        {"Yellow", "violet", "red", "gold", nullptr, nullptr, nullptr, "+ OR - 5%"},
+        {"yellow", "Violet", "red", "gold", nullptr, nullptr, nullptr, "+ OR - 5%"},
+        {"red", "red", "pink", "silver", nullptr, nullptr, nullptr, "+ OR - 10%"},
         {"x", "", "red", "gold", nullptr, nullptr, nullptr, "+ OR - 5%"},
+        // Names of another band's list: gold is no digit, nocolor no multiplier.
+        {"gold", "red", "black", "gold", nullptr, nullptr, nullptr, "+ OR - 5%"},
+        {"red", "red", "nocolor", "choose color", nullptr, nullptr, nullptr, nullptr},
+        {" red", "red", "red", "gold", nullptr, nullptr, nullptr, "+ OR - 5%"},
     };
     for (const auto& c : cases) {
         const auto out = resistorValue(c.band1, c.band2, c.band3, c.band4);

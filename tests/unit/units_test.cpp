@@ -60,17 +60,22 @@ TEST(LengthAmericanToMetric, ConvertsEveryPair) {
     }
 }
 
-TEST(LengthAmericanToMetric, RoundsPerInchBeforeScalingToFeetOrYards) {
-    // 0.333333 x 25.4 = 8.4666582 is stored as 8.4667 first: x 12 = 101.6004,
-    // x 36 = 304.8012 (not 101.5999 and 304.7997). 100 / 39.37 = 2.54000508
-    // is stored as 2.54: x 12 = 30.48, x 36 = 91.44 (not 30.4801, 91.4402).
+TEST(LengthAmericanToMetric, RoundsTheWholeProductOnce) {
+    // Feet and yards become inches first, then the product is rounded once:
+    // 0.333333 x 12 x 25.4 = 101.5998984 and x 36 x 25.4 = 304.7996952.
+    // (Rounding the inch figure first, 8.4667, gave 101.6004 and 304.8012,
+    // and 0.1 yard gave 0.0025 x 36 = 0.09 m instead of 0.09144.)
     // The echo is the number as read, never rounded: 0.12345 x 25.4 = 3.13563.
     const ToMetricCase cases[] = {
-        {"0.333333", kFeet, kMillimeters, "0.333333", "101.6004"},
-        {"0.333333", kYards, kMillimeters, "0.333333", "304.8012"},
-        {"0.333333", kFeet, kCentimeters, "0.333333", "10.1604"},
+        {"0.333333", kFeet, kMillimeters, "0.333333", "101.5999"},
+        {"0.333333", kYards, kMillimeters, "0.333333", "304.7997"},
+        {"0.333333", kFeet, kCentimeters, "0.333333", "10.16"},
+        {"0.1", kYards, kMeters, "0.1", "0.0914"},
         {"100", kFeet, kMeters, "100", "30.48"},
         {"100", kYards, kMeters, "100", "91.44"},
+        // 1 inch is 0.0254 m exactly: 1000 inches are 25.4 m (1000 / 39.37
+        // gave 25.4001).
+        {"1000", kInches, kMeters, "1000", "25.4"},
         {"0.12345", kInches, kMillimeters, "0.12345", "3.1356"},
     };
     for (const auto& c : cases) {
@@ -90,11 +95,19 @@ struct ToAmericanCase {
 
 TEST(LengthMetricToAmerican, ConvertsEveryPair) {
     const ToAmericanCase cases[] = {
-        {"100", kMillimeters, kInches, "100", "3.937"}, {"100", kMillimeters, kFeet, "100", "0.3281"},
-        {"100", kMillimeters, kYards, "100", "0.1094"}, {"10", kCentimeters, kInches, "10", "3.937"},
-        {"1", kMeters, kInches, "1", "39.37"},          {"1", kMeters, kFeet, "1", "3.28"},
-        {"1", kMeters, kYards, "1", "1.094"},           {"-100", kMillimeters, kInches, "-100", "-3.937"},
-        {"", kMillimeters, kInches, "0", "0"},          {"91.44", kCentimeters, kYards, "91.44", "1"},
+        {"100", kMillimeters, kInches, "100", "3.937"},
+        {"100", kMillimeters, kFeet, "100", "0.3281"},
+        {"100", kMillimeters, kYards, "100", "0.1094"},
+        {"10", kCentimeters, kInches, "10", "3.937"},
+        {"1", kMeters, kInches, "1", "39.3701"},
+        {"1", kMeters, kFeet, "1", "3.2808"},
+        {"1", kMeters, kYards, "1", "1.0936"},
+        {"-100", kMillimeters, kInches, "-100", "-3.937"},
+        // The exact foot: 25 / 0.3048 = 82.02099 (3.28 per metre gave 82).
+        {"25", kMeters, kFeet, "25", "82.021"},
+        {"0.9144", kMeters, kYards, "0.9144", "1"},
+        {"", kMillimeters, kInches, "0", "0"},
+        {"91.44", kCentimeters, kYards, "91.44", "1"},
     };
     for (const auto& c : cases) {
         const LengthConversion r = metricToAmerican(c.text, c.from, c.to);
@@ -106,13 +119,13 @@ TEST(LengthMetricToAmerican, ConvertsEveryPair) {
 
 TEST(LengthMetricToAmerican, RoundsTheEntryFirstAndTheWholeExpressionOnce) {
     // The entry is stored to four decimals and converted from there:
-    // 1.2346 x 39.37 = 48.606202 (1.23456 x 39.37 would give 48.6046).
+    // 1.2346 / 0.0254 = 48.606299 (1.23456 / 0.0254 would give 48.6047).
     // 60 mm / 25.4 / 12 = 0.196850394 rounds once to 0.1969; rounding the
     // inches first (2.3622) would give the exact half 0.19685 and so 0.1968.
     // A typed 0.00005 lies just above the half and stores as 0.0001.
     const ToAmericanCase cases[] = {
         {"0.123456", kMillimeters, kInches, "0.1235", "0.0049"},
-        {"1.23456", kMeters, kInches, "1.2346", "48.6062"},
+        {"1.23456", kMeters, kInches, "1.2346", "48.6063"},
         {"60", kMillimeters, kFeet, "60", "0.1969"},
         {"6", kCentimeters, kFeet, "6", "0.1969"},
         {"0.00005", kMeters, kInches, "0.0001", "0.0039"},
@@ -168,8 +181,10 @@ struct DistanceCase {
 };
 
 TEST(LengthLongDistance, MilesToKilometers) {
+    // A mile is 1.609344 km: the marathon's 26.2 miles are 42.1648128 km
+    // (1.609 gave 42.1558).
     const DistanceCase cases[] = {
-        {"1", "1.609"}, {"26.2", "42.1558"}, {"-1", "-1.609"}, {" ", "0"}, {"abc", "0"}, {"10 miles", "16.09"},
+        {"1", "1.6093"}, {"26.2", "42.1648"}, {"-1", "-1.6093"}, {" ", "0"}, {"abc", "0"}, {"10 miles", "16.0934"},
     };
     for (const auto& c : cases) {
         const DistanceConversion r = milesToKilometers(c.text);
@@ -179,8 +194,10 @@ TEST(LengthLongDistance, MilesToKilometers) {
 }
 
 TEST(LengthLongDistance, KilometersToMiles) {
-    // 42.195 x 0.621 = 26.203095.
-    const DistanceCase cases[] = {{"1", "0.621"}, {"100", "62.1"}, {"42.195", "26.2031"}, {"-10", "-6.21"}};
+    // 42.195 / 1.609344 = 26.21876; 100 / 1.609344 = 62.137119 (0.621 per
+    // kilometre gave 62.1).
+    const DistanceCase cases[] = {
+        {"1", "0.6214"}, {"100", "62.1371"}, {"42.195", "26.2188"}, {"-10", "-6.2137"}, {"1.609344", "1"}};
     for (const auto& c : cases) {
         const DistanceConversion r = kilometersToMiles(c.text);
         EXPECT_TRUE(r.messages.empty()) << c.text;
@@ -213,11 +230,12 @@ TEST(AreaCircle, FirstKnownValueDecides) {
         // Area of 3.14159 x 1.5 x 1.5, not 3.14159 x 9 / 2.
         {"3", "", "", keep, "7.0685775", "9.42477"},
         {"", "3.14159", "", "2", keep, "6.28318"},
-        {"", "", "10", "3.1831", "7.958", keep},
+        // C / 3.14159 and C ^ 2 / (4 x 3.14159): 100 / 12.56636.
+        {"", "", "10", "3.18310155048877", "7.95775387622191", keep},
         // A typed diameter wins over a typed area, which is recomputed.
         {"2", "100", "1", keep, "3.14159", "6.28318"},
         {"0", "3.14159", "", "2", keep, "6.28318"},
-        {"-1", "0", "10", "3.1831", "7.958", keep},
+        {"-1", "0", "10", "3.18310155048877", "7.95775387622191", keep},
         {"x", "3.14159abc", "", "2", keep, "6.28318"},
     };
     for (const auto& c : cases) {
@@ -227,6 +245,18 @@ TEST(AreaCircle, FirstKnownValueDecides) {
         EXPECT_EQ(r.area, c.newArea) << c.diameter << '|' << c.area << '|' << c.circumference;
         EXPECT_EQ(r.circumference, c.newCircumference) << c.diameter << '|' << c.area << '|' << c.circumference;
     }
+}
+
+// The same pi both ways: a circle typed by its circumference has the area and
+// diameter it has typed by its diameter (the stored 0.31831 and 0.07958 gave
+// 78.54218 for C = 31.4159 against 78.53975 for D = 10).
+TEST(AreaCircle, DiameterAndCircumferenceAgreeBothWays) {
+    const CircleProperties byDiameter = circleProperties("10", "", "");
+    EXPECT_EQ(byDiameter.area, "78.53975");
+    EXPECT_EQ(byDiameter.circumference, "31.4159");
+    const CircleProperties byCircumference = circleProperties("", "", "31.4159");
+    EXPECT_EQ(byCircumference.diameter, "10");
+    EXPECT_EQ(byCircumference.area, "78.53975");
 }
 
 TEST(AreaCircle, CircumferenceFromAreaUsesTheDiameterAsWritten) {
@@ -350,20 +380,30 @@ TEST(DegreesMinutesSeconds, SplitsTheAngle) {
         {"12.75", "12", "45", "0"},
         // 3.5 rounds to 4 first and must come back down to 3.
         {"3.5", "3", "30", "0"},
-        // Degrees round down, minutes and seconds count upward from there.
-        {"-10.5125", "-11", "29", "15"},
-        {"-0.5", "-1", "30", "0"},
-        // M = 19.998: the minutes stay 19, the seconds 1199.88 round to 1200
-        // and show 0; nothing is carried.
-        {"33.3333", "33", "19", "0"},
+        // The angle is split by its size and the sign goes on the degrees
+        // (-11 29 15 read as -11.4875 to anyone who reads it).
+        {"-10.5125", "-10", "30", "45"},
+        {"-0.5", "-0", "30", "0"},
+        // 29.99988 seconds round to 30.
+        {"-0.0083333", "-0", "0", "30"},
+        // No sign on an angle that rounds to no second at all.
+        {"-0.00001", "0", "0", "0"},
+        {"-0", "0", "0", "0"},
+        // Whole seconds carry into the minutes and degrees: M = 19.998 and
+        // 1199.88 seconds round to 1200, so 33 20 0 (not 33 19 0).
+        {"33.3333", "33", "20", "0"},
+        {"12.9999", "13", "0", "0"},
+        {"10.0166666", "10", "1", "0"},
+        {"-59.99999", "-60", "0", "0"},
         // 1/32 degree: M = 1.875, M x 60 = 112.5 exactly, which goes to the even 112.
         {"0.03125", "0", "1", "52"},
         // 3/32 degree: M x 60 = 337.5 goes to 338.
         {"0.09375", "0", "5", "38"},
         {"abc", "0", "0", "0"},
         {" ", "0", "0", "0"},
-        // The degree below the smallest 32-bit whole number still shows.
-        {"-2147483648.25", "-2147483649", "45", "0"},
+        // The largest whole degrees the 32-bit check lets through, either sign.
+        {"2147483647.25", "2147483647", "15", "0"},
+        {"-2147483647.25", "-2147483647", "15", "0"},
     };
     for (const auto& c : cases) {
         const DegreesMinutesSeconds r = decimalToDegrees(c.angle);
@@ -377,6 +417,8 @@ TEST(DegreesMinutesSeconds, SplitsTheAngle) {
 TEST(DegreesMinutesSeconds, Failures) {
     EXPECT_EQ(decimalToDegrees("").messages, Messages{"YOU MUST ENTER A VALUE TO CONVERT"});
     EXPECT_EQ(decimalToDegrees("3e9").messages, Messages{kTooLargeText});
+    // The check takes the angle's size, whatever its sign.
+    EXPECT_EQ(decimalToDegrees("-2147483648.25").messages, Messages{kTooLargeText});
     EXPECT_EQ(decimalToDegrees("-1e999").messages, Messages{kTooLargeText});
 }
 
