@@ -1,7 +1,9 @@
 // Properties of every calculation, checked on arbitrary texts, doubles and
 // whole numbers: a press either fails with messages or gives texts a field or
 // label can show (a number in one of the program's forms, or one of the
-// screens' own literal texts), never "inf", "nan", "-0" or an empty number.
+// screens' own literal texts), never "inf", "nan", "-0" or an empty number
+// (the one "-0" is the degrees of a negative angle under one degree, beside
+// minutes or seconds that are not both 0).
 //
 // Input: byte 0 picks the calculation, byte 1 carries the options and flags,
 // bytes 2..5 a whole number (a scroll-bar value, a band); the rest is cut at
@@ -25,6 +27,7 @@
 #include "calc/threads.h"
 #include "calc/trade.h"
 #include "calc/units.h"
+#include "common/numbers.h"
 #include "common/result.h"
 
 namespace {
@@ -117,6 +120,21 @@ void nothingWritten(const std::vector<std::string_view>& messages,
     }
 }
 
+// Whole degrees, minutes below 60 and seconds below 60; a negative angle
+// under one degree shows "-0", and only beside a minute or second.
+void degreesSplit(std::string_view degrees, std::string_view minutes, std::string_view seconds) {
+    for (const std::string_view part : {minutes, seconds}) {
+        if (part.size() > 2 || (part.size() == 2 && part[0] > '5')) fault("minutes and seconds below 60", part);
+    }
+    if (degrees != "-0") return number(degrees);
+    if (minutes == "0" && seconds == "0") fault("no sign on an angle of no second", degrees);
+}
+
+void degreesSplitIfShown(const std::optional<std::string>& degrees, const std::optional<std::string>& minutes,
+                         const std::optional<std::string>& seconds) {
+    if (degrees && minutes && seconds) degreesSplit(*degrees, *minutes, *seconds);
+}
+
 // "PREFIX<number>" with the fixed text before it.
 void numberAfter(std::string_view text, std::string_view prefix) {
     if (text.substr(0, prefix.size()) != prefix) fault("the literal start of a line", text);
@@ -181,7 +199,7 @@ void threadForms(const Input& in) {
             const AcmeThread r = acmeThread(tpi, od);
             messagesShown(r.messages);
             for (const auto* t : {&r.pitch, &r.depth, &r.rootFlat, &r.crestFlat, &r.holeSize}) numberOrNothing(*t);
-            if (!r.messages.empty() && !r.holeSize.empty()) fault("no hole size after a message", r.holeSize);
+            nothingWritten(r.messages, {&r.pitch, &r.depth, &r.rootFlat, &r.crestFlat, &r.holeSize});
             break;
         }
         case 1: {
@@ -197,7 +215,7 @@ void threadForms(const Input& in) {
             const SquareThread r = squareThread(tpi, od);
             messagesShown(r.messages);
             for (const auto* t : {&r.pitch, &r.grooveWidth, &r.height, &r.holeSize}) numberOrNothing(*t);
-            if (!r.messages.empty() && !r.holeSize.empty()) fault("no hole size after a message", r.holeSize);
+            nothingWritten(r.messages, {&r.pitch, &r.grooveWidth, &r.height, &r.holeSize});
             break;
         }
         case 3: {
@@ -205,7 +223,7 @@ void threadForms(const Input& in) {
             const StandardThread r = standardThread(tpi, od);
             messagesShown(r.messages);
             for (const auto* t : {&r.pitch, &r.depth, &r.flat, &r.holeSize}) numberOrNothing(*t);
-            if (!r.messages.empty() && !r.holeSize.empty()) fault("no hole size after a message", r.holeSize);
+            nothingWritten(r.messages, {&r.pitch, &r.depth, &r.flat, &r.holeSize});
             break;
         }
         case 4: {
@@ -274,8 +292,13 @@ void otherThreads(const Input& in) {
             currentCalculation = "threeWireWithOwnWire";
             const ThreeWireOwnWire r = threeWireWithOwnWire(in.text(0), in.text(1), in.text(2));
             messagesShown(r.messages);
-            for (const auto* t : {&r.overWires, &r.pitchDiameter, &r.wire}) numberOrNothing(*t);
-            nothingWritten(r.messages, {&r.overWires, &r.pitchDiameter, &r.wire});
+            for (const auto* t : {&r.pitch, &r.overWires, &r.pitchDiameter, &r.wire, &r.smallestWire, &r.largestWire}) {
+                numberOrNothing(*t);
+            }
+            nothingWritten(r.messages,
+                           {&r.pitch, &r.overWires, &r.pitchDiameter, &r.wire, &r.smallestWire, &r.largestWire});
+            // The wire range always goes with the pitch shown beside it.
+            if (r.pitch.empty() != r.smallestWire.empty()) fault("the wire range goes with the pitch", r.pitch);
             break;
         }
     }
@@ -288,10 +311,14 @@ void geometry(const Input& in) {
             const BoltCircleCalculation r = boltCircleCalculate(in.text(0), in.text(1), in.text(2), in.text(3));
             messagesShown(r.messages);
             number(r.degreesBetweenHoles);
-            number(r.wallThickness);
             for (std::size_t k = 0; k < r.holeLines.size(); ++k) holeLine(r.holeLines[k], k + 1);
             if (!r.holeLines.empty() && !r.degreesBetweenHoles) fault("the step goes with the hole list", "");
-            if (!r.messages.empty() && r.wallThickness) fault("no wall thickness after a message", *r.wallThickness);
+            // After a message the wall is either left alone or, beside newly
+            // listed holes, emptied.
+            if (!r.messages.empty() && r.wallThickness && !(r.wallThickness->empty() && r.degreesBetweenHoles)) {
+                fault("no wall thickness after a message", *r.wallThickness);
+            }
+            if (r.messages.empty()) number(r.wallThickness);
             if (r.holeLines.size() > 10000) fault("at most 10,000 holes", "");
             break;
         }
@@ -347,16 +374,19 @@ void geometry(const Input& in) {
                 number(*t);
             }
             nothingWritten(r.messages, {&r.taperPerFoot, &r.centrelineAngle, &r.includedAngle, &r.centrelineSine});
+            if (r.emptiesAngleSplit != r.taperPerFoot.has_value())
+                fault("the old split goes when a taper is written", "");
             break;
         }
         case 6: {
             currentCalculation = "taperToDegrees";
             const TaperAngles r = taperToDegrees(in.text(0), in.text(1));
             messagesShown(r.messages);
-            for (const auto* t : {&r.centrelineDegrees, &r.centrelineMinutes, &r.centrelineSeconds, &r.includedDegrees,
-                                  &r.includedMinutes, &r.includedSeconds}) {
+            for (const auto* t : {&r.centrelineMinutes, &r.centrelineSeconds, &r.includedMinutes, &r.includedSeconds}) {
                 number(*t);
             }
+            degreesSplitIfShown(r.centrelineDegrees, r.centrelineMinutes, r.centrelineSeconds);
+            degreesSplitIfShown(r.includedDegrees, r.includedMinutes, r.includedSeconds);
             nothingWritten(r.messages, {&r.centrelineDegrees, &r.centrelineMinutes, &r.centrelineSeconds,
                                         &r.includedDegrees, &r.includedMinutes, &r.includedSeconds});
             break;
@@ -369,6 +399,10 @@ void geometry(const Input& in) {
             for (const auto* t : {&r.legC, &r.legB, &r.hypotenuse}) numberOrLiteral(*t, {kNeedOneSide});
             number(r.angleA1);
             number(r.angleA2);
+            // Every angle search stops at 90, so no angle shown lies outside a quarter turn.
+            for (const auto* t : {&r.angleA1, &r.angleA2}) {
+                if (*t && !(readNumber(**t) >= 0 && readNumber(**t) <= 90)) fault("an acute angle", **t);
+            }
             nothingWritten(r.messages, {&r.legC, &r.legB, &r.hypotenuse, &r.angleA1, &r.angleA2});
             break;
         }
@@ -445,7 +479,9 @@ void units(const Input& in) {
             currentCalculation = "decimalToDegrees";
             const DegreesMinutesSeconds r = decimalToDegrees(in.text(0));
             messagesShown(r.messages);
-            for (const auto* t : {&r.degrees, &r.minutes, &r.seconds}) numberOrNothing(*t);
+            numberOrNothing(r.minutes);
+            numberOrNothing(r.seconds);
+            if (!r.degrees.empty()) degreesSplit(r.degrees, r.minutes, r.seconds);
             nothingWritten(r.messages, {&r.degrees, &r.minutes, &r.seconds});
             break;
         }
