@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -253,35 +254,29 @@ TEST(ThreadChecked, StrictlyReadDiameterThatIsNoNumber) {
 // Every result is worked out before any is written: a diameter that cannot
 // be used leaves no new pitch beside the hole size of an earlier press (8 TPI
 // then 10 with "1/2" used to show the new P next to the old hole).
+// Every case of the press stops with its messages and writes none of the
+// results, those named here included.
+template <class Shown, std::size_t N>
+void expectEachStopped(const MessageCase (&cases)[N], Shown (*press)(std::string_view, std::string_view),
+                       std::initializer_list<std::string Shown::*> others) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.tpi + "' / '" + c.od + "'");
+        const Shown r = press(c.tpi, c.od);
+        expectStopped(r, c.messages);
+        for (const auto other : others) EXPECT_EQ(r.*other, "");
+    }
+}
+
 TEST(ThreadChecked, ADiameterThatCannotBeUsedWritesNothing) {
     const MessageCase standards[] = {{"8", "abc", kOd}, {"8", "1/2", kOd}, {"8", "1e999", {kTooLarge}}};
-    for (const auto& c : standards) {
-        SCOPED_TRACE(std::string("'") + c.tpi + "' / '" + c.od + "'");
-        const StandardThread r = standardThread(c.tpi, c.od);
-        expectStopped(r, c.messages);
-        EXPECT_EQ(r.depth, "");
-        EXPECT_EQ(r.flat, "");
-    }
+    expectEachStopped(standards, standardThread, {&StandardThread::depth, &StandardThread::flat});
     // The square screen checks nothing, so even an empty diameter gets this far.
     const MessageCase squares[] = {{"5", "", kOd}, {"5", "0.5in", kOd}, {"5", "1e30", {kTooLarge}}};
-    for (const auto& c : squares) {
-        SCOPED_TRACE(std::string("'") + c.tpi + "' / '" + c.od + "'");
-        const SquareThread r = squareThread(c.tpi, c.od);
-        expectStopped(r, c.messages);
-        EXPECT_EQ(r.grooveWidth, "");
-        EXPECT_EQ(r.height, "");
-    }
+    expectEachStopped(squares, squareThread, {&SquareThread::grooveWidth, &SquareThread::height});
     // The acme diameter is read leniently: one that reads as 0 or below would
     // give a negative hole (-0.2 for 5 TPI) and gets the diameter message.
     const MessageCase acmes[] = {{"5", "abc", kOd}, {"5", "0.0", kOd}, {"5", "-1", kOd}, {"5", "1e300", {kTooLarge}}};
-    for (const auto& c : acmes) {
-        SCOPED_TRACE(std::string("'") + c.tpi + "' / '" + c.od + "'");
-        const AcmeThread r = acmeThread(c.tpi, c.od);
-        expectStopped(r, c.messages);
-        EXPECT_EQ(r.depth, "");
-        EXPECT_EQ(r.rootFlat, "");
-        EXPECT_EQ(r.crestFlat, "");
-    }
+    expectEachStopped(acmes, acmeThread, {&AcmeThread::depth, &AcmeThread::rootFlat, &AcmeThread::crestFlat});
 }
 
 TEST(ThreadUnchecked, SquareAndSharpVStopOnTheFirstEntryThatCannotBeUsed) {
