@@ -161,7 +161,7 @@ TEST(LengthConversion, NoUnitSelectedShowsTheMessageAndHalfAPairDoesNothing) {
 }
 
 TEST(LengthConversion, ResultsBeyondFourDecimalRangeAreRefused) {
-    // 1E13 feet: the per-inch figure 2.54E14 mm still fits, twelve times it does not.
+    // 1E13 feet are 3.048E15 mm, beyond the four-decimal range.
     const LengthConversion cases[] = {
         americanToMetric("1e13", kFeet, kMillimeters),
         americanToMetric("1e999", kInches, kMillimeters),
