@@ -25,6 +25,7 @@
 #include <sstream>
 
 #include "layout/fonts.h"
+#include "scenario/mouse.h"
 #include "shell/printing.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
@@ -188,6 +189,7 @@ private:
     void answerModal() {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr) return;
+        ++modalsAnswered_;
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (box == nullptr) {
             modalProblem_ = "a modal window that is no message box";
@@ -274,13 +276,7 @@ private:
             auto* button = qobject_cast<QAbstractButton*>(c->widget);
             if (button == nullptr) return failed("a button or option", w[1]);
             if (!button->isVisibleTo(s) || !button->isEnabled()) return failed("a visible, enabled control", w[1]);
-            QPoint at = button->rect().center();
-            if (auto* option = qobject_cast<QRadioButton*>(button)) {
-                QStyleOptionButton style;
-                style.initFrom(option);
-                at = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option).center();
-            }
-            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+            clickButton(*button);
             return true;
         }
         if (verb == "type") {
@@ -334,21 +330,31 @@ private:
         }
         if (verb == "step") {
             if (!arity(w, 3, "step S.C line+|line-|page+|page-")) return false;
-            const Control* c = control(w[1]);
+            Screen* s = nullptr;
+            const Control* c = control(w[1], &s);
             if (c == nullptr) return false;
-            auto* bar = qobject_cast<QScrollBar*>(c->widget);
+            auto* bar = dynamic_cast<ScrollBar*>(c->widget);
             if (bar == nullptr) return failed("a scroll bar", w[1]);
-            const std::string& how = w[2];
-            if (how == "line+") {
-                bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-            } else if (how == "line-") {
-                bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-            } else if (how == "page+") {
-                bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-            } else if (how == "page-") {
-                bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-            } else {
-                return failed("line+, line-, page+ or page-", how);
+            const auto part = stepPart(w[2]);
+            if (!part) return failed("line+, line-, page+ or page-", w[2]);
+            if (!shell_->shown(s->name())) return failed("screen " + std::string(s->name()) + " shown", "it is hidden");
+            if (!bar->isVisibleTo(s) || !bar->isEnabled()) return failed("a visible, enabled control", w[1]);
+            const auto at = pointOn(*bar, *part);
+            if (!at) {
+                // A thumb against its end leaves no trough beyond it: there is
+                // nothing to click, and the bar stays where it is.
+                if (*part == QStyle::SC_ScrollBarAddPage || *part == QStyle::SC_ScrollBarSubPage) return true;
+                return failed("room on " + w[1] + " for its arrows", "a bar too small to click them");
+            }
+            const auto press = pressOnBar(*bar, *at, std::chrono::milliseconds(0), [this] { return modalsAnswered_; });
+            // Holding the button down repeats the step, unless a message box
+            // came up in between.
+            if (!press.boxTookRelease && !press.repeatingAtRelease) {
+                return failed(w[1] + " repeating its step while the button is held", "it stopped at once");
+            }
+            if (!atRest(*bar)) {
+                return failed(w[1] + " at rest once the click is over",
+                              bar->isSliderDown() ? "its thumb still held" : "it goes on stepping by itself");
             }
             return true;
         }
@@ -645,6 +651,7 @@ private:
     Outcome outcome_;
     int line_ = 0;
     int printJobs_ = 0;
+    std::size_t modalsAnswered_ = 0;
     bool ended_ = false;
     bool exited_ = false;
 };
