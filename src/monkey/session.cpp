@@ -15,8 +15,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 #include "shell/registry.h"
@@ -221,16 +221,16 @@ std::string randomText(std::mt19937_64& random) {
     const int kind = std::uniform_int_distribution<int>(0, 9)(random);
     if (kind < 4) return pickFrom(random, hostile);
     if (kind < 8) return pickFrom(random, plain);
-    char buffer[64];
-    if (kind == 8) {
-        std::snprintf(buffer, sizeof buffer, "%d", std::uniform_int_distribution<int>(-1000000, 1000000)(random));
-        return buffer;
-    }
+    if (kind == 8) return std::to_string(std::uniform_int_distribution<int>(-1000000, 1000000)(random));
     const double mantissa = std::uniform_real_distribution<double>(-10, 10)(random);
     const int exponent = std::uniform_int_distribution<int>(-20, 20)(random);
     const int precision = std::uniform_int_distribution<int>(1, 17)(random);
-    std::snprintf(buffer, sizeof buffer, "%.*g", precision, mantissa * std::pow(10.0, exponent));
-    return buffer;
+    // Written as C's %g writes it in the C locale: a seed types the same texts
+    // whatever the locale it runs in.
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, mantissa * std::pow(10.0, exponent),
+                                       std::chars_format::general, precision);
+    return std::string(buffer, written.ptr);
 }
 
 // ---------------------------------------------------------------- session

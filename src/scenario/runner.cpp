@@ -9,20 +9,18 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <deque>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 #include "layout/fonts.h"
 #include "scenario/mouse.h"
@@ -69,10 +67,10 @@ std::string hex(QColor colour) {
 
 std::string hexRgb(Rgb rgb) { return hex(QColor::fromRgb(rgb)); }
 
+// Point sizes are written with a point whatever the user's locale, as the
+// scenario files write them.
 std::string formatPoints(double points) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", points);
-    std::string out = buffer;
+    std::string out = QString::number(points, 'f', 2).toStdString();
     while (out.back() == '0') out.pop_back();
     if (out.back() == '.') out.pop_back();
     return out;
@@ -156,9 +154,7 @@ private:
 
     Outcome fail(const std::string& expected, const std::string& found) {
         outcome_.passed = false;
-        std::ostringstream out;
-        out << scenario_.file << ':' << line_ << ": " << expected << " / " << found;
-        outcome_.failure = out.str();
+        outcome_.failure = scenario_.file + ':' + std::to_string(line_) + ": " + expected + " / " + found;
         return outcome_;
     }
     bool failed(const std::string& expected, const std::string& found) {
@@ -248,12 +244,12 @@ private:
     }
 
     std::optional<int> number(const std::string& text) {
-        try {
-            std::size_t used = 0;
-            const int value = std::stoi(text, &used);
-            if (used == text.size()) return value;
-        } catch (...) {
-        }
+        // A plus sign may lead, as it always could.
+        const char* first = text.data() + (text.size() > 1 && text[0] == '+' && text[1] != '-' ? 1 : 0);
+        const char* last = text.data() + text.size();
+        int value = 0;
+        const auto [end, error] = std::from_chars(first, last, value);
+        if (error == std::errc() && end == last && first != last) return value;
         failed("a whole number", text);
         return std::nullopt;
     }
@@ -564,8 +560,8 @@ private:
             if (font.italic()) found += " i";
             std::string want;
             for (std::size_t i = 2; i < w.size(); ++i) want += (i > 2 ? " " : "") + w[i];
-            char* end = nullptr;
-            const double wantPoints = std::strtod(w[2].c_str(), &end);
+            double wantPoints = 0;
+            std::from_chars(w[2].data(), w[2].data() + w[2].size(), wantPoints);
             std::string wantNormal = formatPoints(wantPoints);
             for (std::size_t i = 3; i < w.size(); ++i) wantNormal += " " + w[i];
             if (found != wantNormal) return failed(want, found);
