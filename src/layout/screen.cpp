@@ -165,7 +165,7 @@ void Screen::build() {
             }
             case ControlKind::HScroll:
             case ControlKind::VScroll: {
-                auto* bar = new QScrollBar(row.kind == ControlKind::HScroll ? Qt::Horizontal : Qt::Vertical, this);
+                auto* bar = new ScrollBar(row.kind == ControlKind::HScroll ? Qt::Horizontal : Qt::Vertical, this);
                 bar->setRange(look.min, look.max);
                 bar->setSingleStep(1);
                 bar->setPageStep(look.largeStep);

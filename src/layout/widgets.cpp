@@ -1,7 +1,9 @@
 #include "layout/widgets.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -34,6 +36,20 @@ void WrappingButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+bool ScrollBar::event(QEvent* event) {
+    if (event->type() == QEvent::WindowBlocked && (repeating() || isSliderDown())) {
+        // Quietly: the user released nothing, and the press has notified
+        // what it moved already.
+        const QSignalBlocker quiet(this);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), mapToGlobal(QPointF()), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        mouseReleaseEvent(&release);
+        setRepeatAction(SliderNoAction);
+        setSliderDown(false);
+    }
+    return QScrollBar::event(event);
 }
 
 GraphicWidget::GraphicWidget(QWidget* parent) : QWidget(parent) {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <future>
@@ -24,6 +25,22 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Enter presses a focused button as Space does.
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A scroll bar that lets go of the mouse when a message box comes up over
+// it. A box that its own notification opens comes up while the button is
+// still down on an arrow or in the trough, and the release then goes to the
+// box: a bar left held would go on repeating its step under the box and
+// bring the box back after every OK, to the end of the bar. It rests instead
+// where the press's one step left it.
+class ScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+    // Stepping on by itself, as an arrow or the trough held down does.
+    bool repeating() const { return repeatAction() != SliderNoAction; }
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 // Lines, rectangles and pictures are drawn on the screen's surface; they

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -179,7 +180,7 @@ void runSeed(const Options& options, std::uint64_t seed, Tally& tally) {
     while (done < options.actions) {
         ++sessionNumber;
         ++tally.sessions;
-        Session session;
+        auto session = std::make_unique<Session>();
         std::vector<Record> records;
         const std::string name = "seed" + std::to_string(seed) + "-session" + std::to_string(sessionNumber);
         {
@@ -188,9 +189,9 @@ void runSeed(const Options& options, std::uint64_t seed, Tally& tally) {
         }
         long inSession = 0;
         int misses = 0;
-        while (done < options.actions && inSession < options.session && !session.ended()) {
-            const Action action = session.randomAction(random);
-            if (!session.possible(action)) {
+        while (done < options.actions && inSession < options.session && !session->ended()) {
+            const Action action = session->randomAction(random);
+            if (!session->possible(action)) {
                 if (++misses > 100) break;
                 continue;
             }
@@ -200,13 +201,16 @@ void runSeed(const Options& options, std::uint64_t seed, Tally& tally) {
                 crashNote.text = scenarioText("a crash or hang, seed " + std::to_string(seed), records, &action, {});
             }
             if (options.trace) std::printf("%s\n", action.line().substr(0, 120).c_str());
-            auto step = session.perform(action);
+            auto step = session->perform(action);
             ++progress;
             ++done;
             ++inSession;
             ++tally.actions;
             records.push_back({action, step.expected});
             if (step.finding) {
+                // The replays run on programs of their own, with nothing of
+                // this one left running beside them (a bar still stepping).
+                session.reset();
                 report(options, name, *step.finding, std::move(records), tally);
                 break;
             }
@@ -235,6 +239,7 @@ void runTour(const Options& options, Tally& tally) {
         ++tally.actions;
         records.push_back({action, step.expected});
         if (step.finding) {
+            session.reset();
             report(options, "tour", *step.finding, records, tally);
             session = std::make_unique<Session>();
             records.clear();

@@ -15,10 +15,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
+#include "scenario/mouse.h"
 #include "shell/registry.h"
 
 namespace kobrix::monkey {
@@ -148,6 +149,10 @@ std::string Action::line() const {
             return "drag " + target + " " + std::to_string(number);
         case Step:
             return "step " + target + " " + text;
+        case Hold:
+            // A scenario has no held press: it clicks, and each value the
+            // bar repeats on to is set as it comes (see noteHeldValue).
+            return "# held down:\nstep " + target + " " + text;
         case Close:
             return "close " + screen;
         case Window:
@@ -221,16 +226,16 @@ std::string randomText(std::mt19937_64& random) {
     const int kind = std::uniform_int_distribution<int>(0, 9)(random);
     if (kind < 4) return pickFrom(random, hostile);
     if (kind < 8) return pickFrom(random, plain);
-    char buffer[64];
-    if (kind == 8) {
-        std::snprintf(buffer, sizeof buffer, "%d", std::uniform_int_distribution<int>(-1000000, 1000000)(random));
-        return buffer;
-    }
+    if (kind == 8) return std::to_string(std::uniform_int_distribution<int>(-1000000, 1000000)(random));
     const double mantissa = std::uniform_real_distribution<double>(-10, 10)(random);
     const int exponent = std::uniform_int_distribution<int>(-20, 20)(random);
     const int precision = std::uniform_int_distribution<int>(1, 17)(random);
-    std::snprintf(buffer, sizeof buffer, "%.*g", precision, mantissa * std::pow(10.0, exponent));
-    return buffer;
+    // Written as C's %g writes it in the C locale: a seed types the same texts
+    // whatever the locale it runs in.
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, mantissa * std::pow(10.0, exponent),
+                                       std::chars_format::general, precision);
+    return std::string(buffer, written.ptr);
 }
 
 // ---------------------------------------------------------------- session
@@ -291,9 +296,18 @@ void Session::answerModal() {
         boxProblem_ = "a box with other buttons";
     if (box->icon() != QMessageBox::NoIcon) boxProblem_ = "a box with an icon";
     shown_.push_back(box->text().toStdString());
+    noteHeldValue();
     expected_.push_back("expect-message " + inQuotes(shown_.back()));
     if (!buttons.isEmpty()) QTest::mouseClick(buttons.front(), Qt::LeftButton);
     if (box->isVisible()) box->done(0);
+}
+
+// A held bar that repeated its step to a value of its own since the last
+// scenario line is set there, so that a box that value brings follows it.
+void Session::noteHeldValue() {
+    if (heldBar_ == nullptr || heldBar_->value() == heldValue_) return;
+    heldValue_ = heldBar_->value();
+    expected_.push_back("scroll " + heldTarget_ + " " + std::to_string(heldValue_));
 }
 
 Session::State Session::snapshot() const {
@@ -357,8 +371,13 @@ bool Session::possible(const Action& action) const {
             return false;
         case Action::Scroll:
         case Action::Drag:
-        case Action::Step:
             return qobject_cast<QScrollBar*>(c->widget) != nullptr;
+        case Action::Step:
+        case Action::Hold: {
+            auto* bar = dynamic_cast<ScrollBar*>(c->widget);
+            const auto part = scenario::stepPart(action.text);
+            return bar != nullptr && part && scenario::pointOn(*bar, *part);
+        }
         default:
             return false;
     }
@@ -413,14 +432,14 @@ Action Session::randomAction(std::mt19937_64& random) {
                                      : std::uniform_int_distribution<int>(bar->minimum() - span / 10,
                                                                           bar->maximum() + span / 10)(random);
         a.number = value;
-        const int verb = std::uniform_int_distribution<int>(0, 2)(random);
-        if (verb == 0) {
+        const int verb = std::uniform_int_distribution<int>(0, 7)(random);
+        if (verb < 2) {
             a.verb = Action::Scroll;
-        } else if (verb == 1) {
+        } else if (verb < 4) {
             a.verb = Action::Drag;
         } else {
             static const std::vector<std::string> steps = {"line+", "line-", "page+", "page-"};
-            a.verb = Action::Step;
+            a.verb = verb < 7 ? Action::Step : Action::Hold;
             a.text = pickFrom(random, steps);
         }
     } else if (qobject_cast<QLineEdit*>(c.widget) != nullptr) {
@@ -447,17 +466,9 @@ void Session::carryOut(const Action& action) {
     Screen* s = shell_->top();
     const Control* c = s->find(action.control);
     switch (action.verb) {
-        case Action::Press: {
-            auto* button = qobject_cast<QAbstractButton*>(c->widget);
-            QPoint at = button->rect().center();
-            if (auto* option = qobject_cast<QRadioButton*>(button)) {
-                QStyleOptionButton style;
-                style.initFrom(option);
-                at = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option).center();
-            }
-            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+        case Action::Press:
+            scenario::clickButton(*qobject_cast<QAbstractButton*>(c->widget));
             return;
-        }
         case Action::Type: {
             QLineEdit* edit = qobject_cast<QLineEdit*>(c->widget);
             if (auto* combo = qobject_cast<QComboBox*>(c->widget)) edit = combo->lineEdit();
@@ -483,12 +494,26 @@ void Session::carryOut(const Action& action) {
         case Action::Drag:
             s->dragThumb(action.control, action.number);
             return;
-        case Action::Step: {
-            auto* bar = qobject_cast<QScrollBar*>(c->widget);
-            if (action.text == "line+") bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-            if (action.text == "line-") bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-            if (action.text == "page+") bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-            if (action.text == "page-") bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        case Action::Step:
+        case Action::Hold: {
+            auto* bar = dynamic_cast<ScrollBar*>(c->widget);
+            const QStyle::SubControl part = *scenario::stepPart(action.text);
+            const QPoint at = *scenario::pointOn(*bar, part);
+            // Long enough for the bar's first repeats: it waits half a second,
+            // then steps every 50 ms.
+            const auto hold = std::chrono::milliseconds(action.verb == Action::Hold ? 700 : 0);
+            if (action.verb == Action::Hold) {
+                heldBar_ = bar;
+                heldTarget_ = action.screen + "." + action.control;
+                // The value the press's own step leads to, which the scenario's click makes.
+                const bool line = part == QStyle::SC_ScrollBarAddLine || part == QStyle::SC_ScrollBarSubLine;
+                const bool up = part == QStyle::SC_ScrollBarAddLine || part == QStyle::SC_ScrollBarAddPage;
+                const int step = line ? bar->singleStep() : bar->pageStep();
+                heldValue_ = std::clamp(bar->value() + (up ? step : -step), bar->minimum(), bar->maximum());
+            }
+            scenario::pressOnBar(*bar, at, hold, [this] { return shown_.size() + (boxProblem_.empty() ? 0 : 1); });
+            noteHeldValue();
+            heldBar_ = nullptr;
             return;
         }
         default:
@@ -504,8 +529,9 @@ Step Session::perform(const Action& action) {
     const auto start = std::chrono::steady_clock::now();
     watcher_.start();
     carryOut(action);
-    watcher_.stop();
+    // What the action left queued may still bring up a box.
     QCoreApplication::processEvents();
+    watcher_.stop();
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     const State after = snapshot();
     Step step;
@@ -528,8 +554,29 @@ std::optional<Finding> Session::check(const Action& action, const State& before,
     if (!boxProblem_.empty()) {
         return Finding{Finding::BadBox, boxProblem_, "a message box that is not the program's: " + boxProblem_, {}};
     }
-    // Exactly one screen is what the user sees, and the window carries its title.
+    const std::string pressed = action.screen + "." + action.control;
+    // One click or held press on a scroll bar: one message box at most.
+    if ((action.verb == Action::Step || action.verb == Action::Hold) && messages.size() > 1) {
+        return Finding{Finding::Cascade,
+                       pressed,
+                       "one press on " + pressed + " showed " + std::to_string(messages.size()) + " message boxes",
+                       {"# one press showed " + std::to_string(messages.size()) + " message boxes"}};
+    }
+    // With the mouse up, every scroll bar is at rest.
     Screen* top = shell_->top();
+    if (top != nullptr) {
+        for (const Control& c : top->controls()) {
+            auto* bar = dynamic_cast<const ScrollBar*>(c.widget);
+            if (bar == nullptr || scenario::atRest(*bar)) continue;
+            const std::string moving = std::string(top->name()) + "." + std::string(c.row->name);
+            return Finding{
+                Finding::Restless,
+                moving,
+                moving + (bar->isSliderDown() ? " holds its thumb" : " goes on stepping") + " with the mouse up",
+                {"# " + moving + " is not at rest after the last action"}};
+        }
+    }
+    // Exactly one screen is what the user sees, and the window carries its title.
     int visible = 0;
     std::string seen;
     for (const ScreenEntry& entry : screenRegistry()) {

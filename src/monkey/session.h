@@ -4,6 +4,8 @@
 // can take on the screen he sees, carried out on the real widgets, and the
 // checks that must hold after every one of them.
 
+#include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <chrono>
@@ -21,10 +23,12 @@ namespace kobrix::monkey {
 
 // An action in the words of a scenario line (`press TAPER.Command1`).
 struct Action {
-    enum Verb { Open, Press, Type, Choose, Scroll, Drag, Step, Close, Window } verb = Open;
+    // Hold: the button held down on an arrow or the trough for a moment, so
+    // that the bar repeats its step.
+    enum Verb { Open, Press, Type, Choose, Scroll, Drag, Step, Hold, Close, Window } verb = Open;
     std::string screen;
     std::string control;
-    std::string text;  // typed or chosen text; line+/line-/page+/page- for a step
+    std::string text;  // typed or chosen text; line+/line-/page+/page- for a step or hold
     int number = 0;    // scroll value; window width
     int height = 0;    // window height
 
@@ -33,7 +37,10 @@ struct Action {
 
 // A check that failed after an action.
 struct Finding {
-    enum Kind { Slow, Top, MessageChanged, OtherChanged, BadBox, NoNumber, Crash } kind = Crash;
+    // Cascade: one click or held press on a scroll bar showed more than one
+    // message box. Restless: a scroll bar goes on stepping, or holds its
+    // thumb, once the mouse is up.
+    enum Kind { Slow, Top, MessageChanged, OtherChanged, BadBox, NoNumber, Cascade, Restless, Crash } kind = Crash;
     std::string subject;      // what failed: a control, a screen, a box
     std::string description;  // one line for the report
     // Scenario lines that fail while the fault is there (expectations), or
@@ -76,6 +83,7 @@ private:
     struct State;
     State snapshot() const;
     void answerModal();
+    void noteHeldValue();
     void carryOut(const Action& action);
     std::optional<Finding> check(const Action& action, const State& before, const State& after,
                                  const std::vector<std::string>& messages, std::chrono::milliseconds took) const;
@@ -85,6 +93,10 @@ private:
     std::vector<std::string> shown_;     // message texts of the running action
     std::vector<std::string> expected_;  // its messages and printed lines, as scenario lines
     std::string boxProblem_;
+    // A held press: the bar, and the value the scenario lines so far leave it at.
+    QPointer<QScrollBar> heldBar_;
+    std::string heldTarget_;
+    int heldValue_ = 0;
 };
 
 // The texts the sessions type: the hostile ones, plain shop values and

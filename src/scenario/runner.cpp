@@ -9,22 +9,21 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <deque>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 #include "layout/fonts.h"
+#include "scenario/mouse.h"
 #include "shell/printing.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
@@ -68,10 +67,10 @@ std::string hex(QColor colour) {
 
 std::string hexRgb(Rgb rgb) { return hex(QColor::fromRgb(rgb)); }
 
+// Point sizes are written with a point whatever the user's locale, as the
+// scenario files write them.
 std::string formatPoints(double points) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", points);
-    std::string out = buffer;
+    std::string out = QString::number(points, 'f', 2).toStdString();
     while (out.back() == '0') out.pop_back();
     if (out.back() == '.') out.pop_back();
     return out;
@@ -155,9 +154,7 @@ private:
 
     Outcome fail(const std::string& expected, const std::string& found) {
         outcome_.passed = false;
-        std::ostringstream out;
-        out << scenario_.file << ':' << line_ << ": " << expected << " / " << found;
-        outcome_.failure = out.str();
+        outcome_.failure = scenario_.file + ':' + std::to_string(line_) + ": " + expected + " / " + found;
         return outcome_;
     }
     bool failed(const std::string& expected, const std::string& found) {
@@ -188,6 +185,7 @@ private:
     void answerModal() {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr) return;
+        ++modalsAnswered_;
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (box == nullptr) {
             modalProblem_ = "a modal window that is no message box";
@@ -246,12 +244,12 @@ private:
     }
 
     std::optional<int> number(const std::string& text) {
-        try {
-            std::size_t used = 0;
-            const int value = std::stoi(text, &used);
-            if (used == text.size()) return value;
-        } catch (...) {
-        }
+        // A plus sign may lead, as it always could.
+        const char* first = text.data() + (text.size() > 1 && text[0] == '+' && text[1] != '-' ? 1 : 0);
+        const char* last = text.data() + text.size();
+        int value = 0;
+        const auto [end, error] = std::from_chars(first, last, value);
+        if (error == std::errc() && end == last && first != last) return value;
         failed("a whole number", text);
         return std::nullopt;
     }
@@ -274,13 +272,7 @@ private:
             auto* button = qobject_cast<QAbstractButton*>(c->widget);
             if (button == nullptr) return failed("a button or option", w[1]);
             if (!button->isVisibleTo(s) || !button->isEnabled()) return failed("a visible, enabled control", w[1]);
-            QPoint at = button->rect().center();
-            if (auto* option = qobject_cast<QRadioButton*>(button)) {
-                QStyleOptionButton style;
-                style.initFrom(option);
-                at = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option).center();
-            }
-            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+            clickButton(*button);
             return true;
         }
         if (verb == "type") {
@@ -334,21 +326,31 @@ private:
         }
         if (verb == "step") {
             if (!arity(w, 3, "step S.C line+|line-|page+|page-")) return false;
-            const Control* c = control(w[1]);
+            Screen* s = nullptr;
+            const Control* c = control(w[1], &s);
             if (c == nullptr) return false;
-            auto* bar = qobject_cast<QScrollBar*>(c->widget);
+            auto* bar = dynamic_cast<ScrollBar*>(c->widget);
             if (bar == nullptr) return failed("a scroll bar", w[1]);
-            const std::string& how = w[2];
-            if (how == "line+") {
-                bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-            } else if (how == "line-") {
-                bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-            } else if (how == "page+") {
-                bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-            } else if (how == "page-") {
-                bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-            } else {
-                return failed("line+, line-, page+ or page-", how);
+            const auto part = stepPart(w[2]);
+            if (!part) return failed("line+, line-, page+ or page-", w[2]);
+            if (!shell_->shown(s->name())) return failed("screen " + std::string(s->name()) + " shown", "it is hidden");
+            if (!bar->isVisibleTo(s) || !bar->isEnabled()) return failed("a visible, enabled control", w[1]);
+            const auto at = pointOn(*bar, *part);
+            if (!at) {
+                // A thumb against its end leaves no trough beyond it: there is
+                // nothing to click, and the bar stays where it is.
+                if (*part == QStyle::SC_ScrollBarAddPage || *part == QStyle::SC_ScrollBarSubPage) return true;
+                return failed("room on " + w[1] + " for its arrows", "a bar too small to click them");
+            }
+            const auto press = pressOnBar(*bar, *at, std::chrono::milliseconds(0), [this] { return modalsAnswered_; });
+            // Holding the button down repeats the step, unless a message box
+            // came up in between.
+            if (!press.boxTookRelease && !press.repeatingAtRelease) {
+                return failed(w[1] + " repeating its step while the button is held", "it stopped at once");
+            }
+            if (!atRest(*bar)) {
+                return failed(w[1] + " at rest once the click is over",
+                              bar->isSliderDown() ? "its thumb still held" : "it goes on stepping by itself");
             }
             return true;
         }
@@ -558,8 +560,8 @@ private:
             if (font.italic()) found += " i";
             std::string want;
             for (std::size_t i = 2; i < w.size(); ++i) want += (i > 2 ? " " : "") + w[i];
-            char* end = nullptr;
-            const double wantPoints = std::strtod(w[2].c_str(), &end);
+            double wantPoints = 0;
+            std::from_chars(w[2].data(), w[2].data() + w[2].size(), wantPoints);
             std::string wantNormal = formatPoints(wantPoints);
             for (std::size_t i = 3; i < w.size(); ++i) wantNormal += " " + w[i];
             if (found != wantNormal) return failed(want, found);
@@ -645,6 +647,7 @@ private:
     Outcome outcome_;
     int line_ = 0;
     int printJobs_ = 0;
+    std::size_t modalsAnswered_ = 0;
     bool ended_ = false;
     bool exited_ = false;
 };
