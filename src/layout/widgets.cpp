@@ -1,5 +1,6 @@
 #include "layout/widgets.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -20,6 +21,13 @@ void WrappingButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        focus.backgroundColor = palette().color(QPalette::Button);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
     // A narrow margin, so that captions break only where the button is really too small.
     const int margin = std::max(2, height() / 12);
     const QRect area = rect().adjusted(margin, 0, -margin, 0);
@@ -34,6 +42,17 @@ void WrappingButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) { setTextInteractionFlags(Qt::TextSelectableByMouse); }
+
+void ResultLabel::announceChange(const QString& before) {
+    const QString now = text();
+    if (now == before || !QAccessible::isActive()) return;
+    QAccessibleTextUpdateEvent textChange(this, 0, before, now);
+    QAccessible::updateAccessibility(&textChange);
+    QAccessibleValueChangeEvent valueChange(this, now);
+    QAccessible::updateAccessibility(&valueChange);
 }
 
 GraphicWidget::GraphicWidget(QWidget* parent) : QWidget(parent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
@@ -24,6 +25,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Enter presses a focused button as Space does.
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A label that shows a computed value: its text can be selected and copied,
+// never edited, and assistive technology hears of every new value.
+class ResultLabel : public QLabel {
+public:
+    explicit ResultLabel(QWidget* parent);
+    // Tells assistive technology that the text changed from `before` to the one shown now.
+    void announceChange(const QString& before);
 };
 
 // Lines, rectangles and pictures are drawn on the screen's surface; they
