@@ -74,8 +74,17 @@ struct Note {
 constexpr Note kNotes[] = {
     // The list shows the holes' X and Y; it only sits next to the hole-size caption.
     {"BOLTCIRCLE", "List1", "HOLE CO-ORDINATES"},
-    {"INDEX", "Command4", {}, "NUMBER OF TURNS TO ROTATE HEAD 360 DEGREES"},
-    {"INDEX", "Command3", {}, "NUMBER OF DIVISIONS TO BE CUT"},
+    // Each RESET empties its own row or converter.
+    {"INDEX", "Command4", {}, "turns"},
+    {"INDEX", "Command3", {}, "divisions"},
+    {"INCHTOMM", "Command3", {}, "length"},
+    {"INCHTOMM", "Command6", {}, "distance"},
+    {"MMTOINCH", "Command4", {}, "length"},
+    {"MMTOINCH", "Command5", {}, "distance"},
+    // The included angle in degrees, minutes and seconds, on the rows of those captions.
+    {"TAPER", "Label21", {}, "DEGREES"},
+    {"TAPER", "Label20", {}, "MINUTES"},
+    {"TAPER", "Label19", {}, "SECONDS"},
     // The colour boxes have no caption; the picture numbers the bands.
     {"RESIST", "COMBO1", {}, "band 1"},
     {"RESIST", "Combo2", {}, "band 2"},
@@ -122,6 +131,8 @@ const Control* explanationOf(const Control& button, const std::vector<Control>& 
     const Box target = boxOf(button);
     for (const Control& label : controls) {
         if (!namesSomething(label) || label.container != button.container) continue;
+        // A caption of a field or result beside a button is no explanation of it.
+        if (label.widget->property(kNamedByCaption).isValid()) continue;
         const Box box = boxOf(label);
         if (box.top >= target.top && box.bottom <= target.bottom && box.left >= target.right - kSlack &&
             box.left - target.right <= kBeside) {
@@ -197,7 +208,7 @@ void nameControlsForScreenReaders(std::string_view screen, const std::vector<Con
         if (!note->description.empty()) control.widget->setAccessibleDescription(qs(note->description));
     }
 
-    // Controls of different parts of one screen that share a name.
+    // Controls that share a name in different parts of one screen.
     const auto nameOf = [](const Control& control) {
         const QString name = control.widget->accessibleName();
         return name.isEmpty() ? qs(control.row->text).trimmed() : name;
@@ -208,7 +219,8 @@ void nameControlsForScreenReaders(std::string_view screen, const std::vector<Con
         const QString name = nameOf(control);
         if (name.isEmpty()) continue;
         const bool shared = std::any_of(controls.begin(), controls.end(), [&](const Control& other) {
-            return &other != &control && other.row->kind == control.row->kind && nameOf(other) == name;
+            return other.row->kind == control.row->kind && partOf(screen, boxOf(other)) != part &&
+                   nameOf(other) == name;
         });
         if (shared) control.widget->setAccessibleDescription(qs(part));
     }
@@ -218,6 +230,8 @@ void captionChanged(const QLabel& caption) {
     const QVariant named = caption.property(kNamedByCaption);
     if (!named.isValid()) return;
     const QString name = caption.text().trimmed();
+    // An emptied caption leaves its controls the name they had: none goes nameless.
+    if (name.isEmpty()) return;
     for (QObject* object : named.value<QObjectList>()) static_cast<QWidget*>(object)->setAccessibleName(name);
 }
 

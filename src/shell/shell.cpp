@@ -131,6 +131,8 @@ void Shell::updateTop() {
     window_->setWindowTitle(top_->windowTitle());
     // A reader announces a new screen as a window coming to the front: its
     // title, then the control that has the focus.
+    QAccessibleEvent renamed(window_.get(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     if (QAccessible::isActive() && window_->isActiveWindow()) {
         QAccessible::State active;
         active.active = true;
