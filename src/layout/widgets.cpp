@@ -1,7 +1,11 @@
 #include "layout/widgets.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 
 #include <QStyleOptionButton>
@@ -53,6 +57,23 @@ void ResultLabel::announceChange(const QString& before) {
     QAccessible::updateAccessibility(&textChange);
     QAccessibleValueChangeEvent valueChange(this, now);
     QAccessible::updateAccessibility(&valueChange);
+}
+
+void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(QStringLiteral("&Copy"), this, [this] {
+        if (hasSelectedText()) QGuiApplication::clipboard()->setText(selectedText());
+    });
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(hasSelectedText());
+    menu->addSeparator();
+    QAction* all = menu->addAction(QStringLiteral("Select All"), this,
+                                   [this] { setSelection(0, static_cast<int>(text().size())); });
+    all->setShortcut(QKeySequence::SelectAll);
+    all->setEnabled(!text().isEmpty());
+    event->accept();
+    menu->popup(event->globalPos());
 }
 
 GraphicWidget::GraphicWidget(QWidget* parent) : QWidget(parent) {

@@ -34,6 +34,10 @@ public:
     explicit ResultLabel(QWidget* parent);
     // Tells assistive technology that the text changed from `before` to the one shown now.
     void announceChange(const QString& before);
+
+protected:
+    // The desktop's usual menu for text that can be read but not changed.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 // Lines, rectangles and pictures are drawn on the screen's surface; they
