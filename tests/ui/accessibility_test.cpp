@@ -121,8 +121,9 @@ TEST(Accessibility, ControlsThatSoundAlikeAreToldApart) {
     for (const Case& c : cases) {
         const auto screen = findScreen(c.screen)->create(host);
         QWidget* widget = widgetOf(*screen, c.control);
-        if (c.name != nullptr)
+        if (c.name != nullptr) {
             EXPECT_EQ(accessibleName(widget), QString::fromUtf8(c.name)) << c.screen << "." << c.control;
+        }
         EXPECT_EQ(accessibleDescription(widget), QString::fromUtf8(c.description)) << c.screen << "." << c.control;
     }
 
