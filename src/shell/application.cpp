@@ -83,13 +83,13 @@ public:
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        // A field shows a frame besides its caret; the edit line of a combo
-        // box, which has no frame of its own, shows it at its edge.
+        // A field shows a frame besides its caret, just inside its sunken
+        // edge, clear of the text; the edit line of a combo box, which has no
+        // edge of its own, shows it at its border.
         if (element == PE_PanelLineEdit && (option->state & State_HasFocus)) {
             const auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(option);
-            const double scale = scaleOf(widget);
-            const int framed = panel != nullptr && panel->lineWidth > 0 ? 3 : 0;
-            drawFocusRectangle(painter, inset(option->rect, scale, framed), scale,
+            const int edge = panel != nullptr ? std::max(0, panel->lineWidth) : 0;
+            drawFocusRectangle(painter, option->rect.adjusted(edge, edge, -edge, -edge), scaleOf(widget),
                                option->palette.color(QPalette::Base));
         }
     }
