@@ -77,12 +77,12 @@ constexpr Note kNotes[] = {
     // Each RESET empties its own row or converter.
     {"INDEX", "Command4", {}, "turns"},
     {"INDEX", "Command3", {}, "divisions"},
-    // The scroll bar steps the plate's hole count that the field beside it shows.
-    {"INDEX", "HScroll1", {}, "plate after plate"},
     {"INCHTOMM", "Command3", {}, "length"},
     {"INCHTOMM", "Command6", {}, "distance"},
     {"MMTOINCH", "Command4", {}, "length"},
     {"MMTOINCH", "Command5", {}, "distance"},
+    // The scroll bar steps the plate's hole count that the field beside it shows.
+    {"INDEX", "HScroll1", {}, "plate after plate"},
     // The included angle in degrees, minutes and seconds, on the rows of those captions.
     {"TAPER", "Label21", {}, "DEGREES"},
     {"TAPER", "Label20", {}, "MINUTES"},
