@@ -1,8 +1,12 @@
 #include "layout/accessible_names.h"
 
+#include <QAccessibleWidget>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "layout/widgets.h"
@@ -55,13 +59,98 @@ bool namesSomething(const Control& control) {
     return control.row->kind == ControlKind::Label && !isResultLabel(control) && !control.row->text.empty();
 }
 
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The controls a caption names, kept on the caption so that a new caption
+// text renames them.
+constexpr const char* kNamedByCaption = "kobrixNamedByCaption";
+
+// What a listener cannot learn from the captions alone.
+struct Note {
+    std::string_view screen, control;
+    std::string_view name = {};
+    std::string_view description = {};
+};
+constexpr Note kNotes[] = {
+    // The list shows the holes' X and Y; it only sits next to the hole-size caption.
+    {"BOLTCIRCLE", "List1", "HOLE CO-ORDINATES"},
+    // Each RESET empties its own row or converter.
+    {"INDEX", "Command4", {}, "turns"},
+    {"INDEX", "Command3", {}, "divisions"},
+    {"INCHTOMM", "Command3", {}, "length"},
+    {"INCHTOMM", "Command6", {}, "distance"},
+    {"MMTOINCH", "Command4", {}, "length"},
+    {"MMTOINCH", "Command5", {}, "distance"},
+    // The scroll bar steps the plate's hole count that the field beside it shows.
+    {"INDEX", "HScroll1", {}, "plate after plate"},
+    // The included angle in degrees, minutes and seconds, on the rows of those captions.
+    {"TAPER", "Label21", {}, "DEGREES"},
+    {"TAPER", "Label20", {}, "MINUTES"},
+    {"TAPER", "Label19", {}, "SECONDS"},
+    // The colour boxes have no caption; the picture numbers the bands.
+    {"RESIST", "COMBO1", {}, "band 1"},
+    {"RESIST", "Combo2", {}, "band 2"},
+    {"RESIST", "Combo3", {}, "band 3"},
+    {"RESIST", "Combo4", {}, "band 4"},
+    // The bands painted over the resistor in the colours chosen.
+    {"RESIST", "Label5", "colour of band 1"},
+    {"RESIST", "Label6", "colour of band 2"},
+    {"RESIST", "Label7", "colour of band 3"},
+    {"RESIST", "Label8", "colour of band 4"},
+};
+
+// A screen cut into parts by rules drawn across it: a part runs from its top
+// (in twips) down to the next part's.
+struct Part {
+    std::string_view screen;
+    long long top;
+    std::string_view description;
+};
+constexpr Part kParts[] = {
+    {"CONVERTER", 0, "circle"},
+    {"CONVERTER", 2280, "box"},
+    {"CONVERTER", 5040, "drum"},
+};
+
+const Note* noteFor(std::string_view screen, std::string_view control) {
+    for (const Note& note : kNotes) {
+        if (note.screen == screen && note.control == control) return &note;
+    }
+    return nullptr;
+}
+
+std::string_view partOf(std::string_view screen, const Box& box) {
+    std::string_view description;
+    for (const Part& part : kParts) {
+        if (part.screen == screen && box.top >= part.top) description = part.description;
+    }
+    return description;
+}
+
+// A menu's explanation stands right beside its button, on the same line.
+const Control* explanationOf(const Control& button, const std::vector<Control>& controls) {
+    constexpr long long kBeside = 300;
+    const Box target = boxOf(button);
+    for (const Control& label : controls) {
+        if (!namesSomething(label) || label.container != button.container) continue;
+        // A caption of a field or result beside a button is no explanation of it.
+        if (label.widget->property(kNamedByCaption).isValid()) continue;
+        const Box box = boxOf(label);
+        if (box.top >= target.top && box.bottom <= target.bottom && box.left >= target.right - kSlack &&
+            box.left - target.right <= kBeside) {
+            return &label;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool isResultLabel(const Control& control) {
     return control.row->kind == ControlKind::Label && (control.look.border || control.look.autosize);
 }
 
-void nameControlsForScreenReaders(const std::vector<Control>& controls) {
+void nameControlsForScreenReaders(std::string_view screen, const std::vector<Control>& controls) {
     for (const Control& control : controls) {
         const ControlKind kind = control.row->kind;
         if (kind == ControlKind::Image || kind == ControlKind::Picture) {
@@ -91,11 +180,212 @@ void nameControlsForScreenReaders(const std::vector<Control>& controls) {
             }
         }
         if (best != nullptr) {
-            const auto text = best->row->text;
-            control.widget->setAccessibleName(
-                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed());
+            control.widget->setAccessibleName(qs(best->row->text).trimmed());
+            QObjectList named = best->widget->property(kNamedByCaption).value<QObjectList>();
+            named.append(control.widget);
+            best->widget->setProperty(kNamedByCaption, QVariant::fromValue(named));
         }
     }
+
+    for (const Control& control : controls) {
+        if (control.row->kind != ControlKind::Button) continue;
+        if (const Control* explanation = explanationOf(control, controls)) {
+            control.widget->setAccessibleDescription(qs(explanation->row->text).trimmed());
+        }
+    }
+
+    for (const Control& control : controls) {
+        const Note* note = noteFor(screen, control.row->name);
+        if (note == nullptr) continue;
+        if (!note->name.empty()) {
+            control.widget->setAccessibleName(qs(note->name));
+            // A name of its own no longer follows the caption beside it.
+            for (const Control& caption : controls) {
+                QObjectList named = caption.widget->property(kNamedByCaption).value<QObjectList>();
+                if (named.removeAll(control.widget) > 0) {
+                    caption.widget->setProperty(kNamedByCaption, QVariant::fromValue(named));
+                }
+            }
+        }
+        if (!note->description.empty()) control.widget->setAccessibleDescription(qs(note->description));
+    }
+
+    // Controls that share a name in different parts of one screen.
+    const auto nameOf = [](const Control& control) {
+        const QString name = control.widget->accessibleName();
+        return name.isEmpty() ? qs(control.row->text).trimmed() : name;
+    };
+    for (const Control& control : controls) {
+        const std::string_view part = partOf(screen, boxOf(control));
+        if (part.empty() || !control.widget->accessibleDescription().isEmpty()) continue;
+        const QString name = nameOf(control);
+        if (name.isEmpty()) continue;
+        const bool shared = std::any_of(controls.begin(), controls.end(), [&](const Control& other) {
+            return other.row->kind == control.row->kind && partOf(screen, boxOf(other)) != part &&
+                   nameOf(other) == name;
+        });
+        if (shared) control.widget->setAccessibleDescription(qs(part));
+    }
 }
+
+void captionChanged(const QLabel& caption) {
+    const QVariant named = caption.property(kNamedByCaption);
+    if (!named.isValid()) return;
+    const QString name = caption.text().trimmed();
+    // An emptied caption leaves its controls the name they had: none goes nameless.
+    if (name.isEmpty()) return;
+    for (QObject* object : named.value<QObjectList>()) static_cast<QWidget*>(object)->setAccessibleName(name);
+}
+
+namespace {
+
+// A result is read as text: a reader speaks it, lets it be spelt out and
+// selected, and hears when it changes. Its value is the same text.
+class ResultAccessible : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleValueInterface {
+public:
+    explicit ResultAccessible(ResultLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Value ? label()->text() : QAccessibleWidget::text(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !label()->hasSelectedText()) return;
+        *startOffset = label()->selectionStart();
+        *endOffset = *startOffset + static_cast<int>(label()->selectedText().size());
+    }
+    int selectionCount() const override { return label()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { label()->setSelection(0, 0); }
+    void setSelection(int, int startOffset, int endOffset) override {
+        const int count = characterCount();
+        const int start = std::clamp(std::min(startOffset, endOffset), 0, count);
+        const int end = std::clamp(std::max(startOffset, endOffset), 0, count);
+        label()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        const int count = characterCount();
+        const int start = std::clamp(startOffset, 0, count);
+        const int end = std::clamp(endOffset < 0 ? count : endOffset, start, count);
+        return label()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(label()->text().size()); }
+    // Results stand on one line: a character lies where the text before it ends.
+    QRect characterRect(int offset) const override {
+        const QString shown = label()->text();
+        if (offset < 0 || offset >= shown.size()) return {};
+        const QFontMetrics metrics(label()->font());
+        const QRect area = label()->contentsRect();
+        const int width = metrics.horizontalAdvance(shown);
+        const Qt::Alignment align = label()->alignment();
+        const int left = (align & Qt::AlignHCenter) ? area.left() + (area.width() - width) / 2
+                         : (align & Qt::AlignRight) ? area.right() - width
+                                                    : area.left();
+        const QRect box(left + metrics.horizontalAdvance(shown.left(offset)), area.top(),
+                        metrics.horizontalAdvance(shown.at(offset)), metrics.height());
+        return QRect(label()->mapToGlobal(box.topLeft()), box.size());
+    }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = std::max(offset, characterCount());
+        return {};
+    }
+
+    QVariant currentValue() const override { return label()->text(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return {}; }
+    QVariant minimumStepSize() const override { return {}; }
+
+private:
+    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+};
+
+// A screen is a pane named after its title. Its controls are read top to
+// bottom and left to right, whatever order they are stacked in; the lines and
+// rectangles that only divide or frame the screen are left out.
+class ScreenAccessible : public QAccessibleWidget {
+public:
+    explicit ScreenAccessible(Screen* screen) : QAccessibleWidget(screen, QAccessible::Pane) {}
+
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Name && widget()->accessibleName().isEmpty()) return widget()->windowTitle();
+        return QAccessibleWidget::text(type);
+    }
+    int childCount() const override { return static_cast<int>(readingOrder().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const auto order = readingOrder();
+        if (index < 0 || index >= static_cast<int>(order.size())) return nullptr;
+        return QAccessible::queryAccessibleInterface(order[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) return -1;
+        const auto order = readingOrder();
+        const auto it = std::find(order.begin(), order.end(), child->object());
+        return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+    }
+    // The control on top where controls overlap, as the mouse finds it.
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QWidget* hit = widget()->childAt(widget()->mapFromGlobal(QPoint(x, y)));
+        while (hit != nullptr && hit->parentWidget() != widget()) hit = hit->parentWidget();
+        if (hit == nullptr || !readable(hit)) return nullptr;
+        return QAccessible::queryAccessibleInterface(hit);
+    }
+
+private:
+    static bool readable(const QWidget* child) {
+        return !child->isWindow() && dynamic_cast<const LineWidget*>(child) == nullptr &&
+               dynamic_cast<const ShapeWidget*>(child) == nullptr;
+    }
+
+    std::vector<QWidget*> readingOrder() const {
+        std::vector<QWidget*> order;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child != nullptr && readable(child)) order.push_back(child);
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+        // Controls whose tops lie within half a line of the first one's share
+        // that line, read left to right; a line is at most as high as a button.
+        const int lineHeight = static_cast<int>(std::lround(495 / 15.0 * static_cast<Screen*>(widget())->scale()));
+        for (auto line = order.begin(); line != order.end();) {
+            const int reach = (*line)->y() + std::max(1, std::min((*line)->height(), lineHeight) / 2);
+            const auto next = std::find_if(line, order.end(), [reach](const QWidget* w) { return w->y() >= reach; });
+            std::stable_sort(line, next, [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+            line = next;
+        }
+        return order;
+    }
+};
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
+    if (className == QLatin1String("QLabel")) {
+        if (auto* result = dynamic_cast<ResultLabel*>(object)) return new ResultAccessible(result);
+    } else if (className == QLatin1String("QWidget")) {
+        if (auto* screen = dynamic_cast<Screen*>(object)) return new ScreenAccessible(screen);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibleInterfaces() { QAccessible::installFactory(accessibleFor); }
 
 }  // namespace kobrix

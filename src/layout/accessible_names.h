@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "layout/screen.h"
+
+class QLabel;
 
 namespace kobrix {
 
@@ -12,6 +15,16 @@ bool isResultLabel(const Control& control);
 // Gives every field, list, scroll bar and result its caption (the label that
 // names it on the screen) as its accessible name, and every picture its
 // description; buttons, options, frames and captions are named by their text.
-void nameControlsForScreenReaders(const std::vector<Control>& controls);
+// Controls that would sound alike are told apart by their description (the
+// part of the screen they belong to), and a menu button is described by the
+// explanation beside it.
+void nameControlsForScreenReaders(std::string_view screen, const std::vector<Control>& controls);
+
+// A caption's text changed: what it names is renamed after it.
+void captionChanged(const QLabel& caption);
+
+// The accessible interfaces of result labels (their text and value) and of
+// screens (their title, and their controls in reading order).
+void installAccessibleInterfaces();
 
 }  // namespace kobrix

@@ -88,7 +88,7 @@ void Screen::build() {
         QWidget* w = nullptr;
         switch (row.kind) {
             case ControlKind::Label: {
-                auto* label = new QLabel(this);
+                auto* label = isResultLabel(control) ? new ResultLabel(this) : new QLabel(this);
                 label->setTextFormat(Qt::PlainText);
                 label->setIndent(0);
                 label->setMargin(0);
@@ -103,8 +103,6 @@ void Screen::build() {
                     setBackground(label, QPalette::Window,
                                   look.back.value_or(palette().color(QPalette::Button).rgb() & 0xFFFFFF));
                 }
-                // Results can be selected and copied, never edited.
-                if (look.border || look.autosize) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
                 w = label;
                 break;
             }
@@ -233,7 +231,7 @@ void Screen::build() {
     const auto order = tabOrder();
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget, order[i]->widget);
 
-    nameControlsForScreenReaders(controls_);
+    nameControlsForScreenReaders(layout_.name, controls_);
     place(host_.layoutScale(), host_.layoutOffsetX());
 }
 
@@ -367,10 +365,14 @@ void Screen::setText(std::string_view control, std::string_view text) {
     const QString value = qs(text);
     if (auto* label = qobject_cast<QLabel*>(w)) {
         const Control* c = find(control);
+        const QString before = label->text();
         setLabelText(label, c->look, value);
         fitToText(*c);
-        // A screen reader reads a result as its caption, then this value.
-        if (isResultLabel(*c)) label->setAccessibleDescription(value);
+        if (auto* result = dynamic_cast<ResultLabel*>(label)) {
+            result->announceChange(before);
+        } else {
+            captionChanged(*label);
+        }
     } else if (auto* field = qobject_cast<QLineEdit*>(w)) {
         field->setText(value);
         field->setCursorPosition(0);

@@ -1,7 +1,12 @@
 #include "layout/widgets.h"
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -22,6 +27,13 @@ void WrappingButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        focus.backgroundColor = palette().color(QPalette::Button);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
     // A narrow margin, so that captions break only where the button is really too small.
     const int margin = std::max(2, height() / 12);
     const QRect area = rect().adjusted(margin, 0, -margin, 0);
@@ -50,6 +62,34 @@ bool ScrollBar::event(QEvent* event) {
         setSliderDown(false);
     }
     return QScrollBar::event(event);
+}
+
+ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) { setTextInteractionFlags(Qt::TextSelectableByMouse); }
+
+void ResultLabel::announceChange(const QString& before) {
+    const QString now = text();
+    if (now == before || !QAccessible::isActive()) return;
+    QAccessibleTextUpdateEvent textChange(this, 0, before, now);
+    QAccessible::updateAccessibility(&textChange);
+    QAccessibleValueChangeEvent valueChange(this, now);
+    QAccessible::updateAccessibility(&valueChange);
+}
+
+void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(QStringLiteral("&Copy"), this, [this] {
+        if (hasSelectedText()) QGuiApplication::clipboard()->setText(selectedText());
+    });
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(hasSelectedText());
+    menu->addSeparator();
+    QAction* all = menu->addAction(QStringLiteral("Select All"), this,
+                                   [this] { setSelection(0, static_cast<int>(text().size())); });
+    all->setShortcut(QKeySequence::SelectAll);
+    all->setEnabled(!text().isEmpty());
+    event->accept();
+    menu->popup(event->globalPos());
 }
 
 GraphicWidget::GraphicWidget(QWidget* parent) : QWidget(parent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>
@@ -41,6 +42,19 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+};
+
+// A label that shows a computed value: its text can be selected and copied,
+// never edited, and assistive technology hears of every new value.
+class ResultLabel : public QLabel {
+public:
+    explicit ResultLabel(QWidget* parent);
+    // Tells assistive technology that the text changed from `before` to the one shown now.
+    void announceChange(const QString& before);
+
+protected:
+    // The desktop's usual menu for text that can be read but not changed.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 // Lines, rectangles and pictures are drawn on the screen's surface; they

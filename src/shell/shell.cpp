@@ -1,7 +1,10 @@
 #include "shell/shell.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QResizeEvent>
+#include <QShortcut>
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +21,22 @@ Fit fitFor(int width, int height) {
     return {scale, offsetX};
 }
 
+namespace {
+
+// The window is a frame to assistive technology, named after its title.
+QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("QWidget")) return nullptr;
+    auto* window = dynamic_cast<MainWindow*>(object);
+    return window == nullptr ? nullptr : new QAccessibleWidget(window, QAccessible::Window);
+}
+
+}  // namespace
+
 MainWindow::MainWindow(Shell& shell) : shell_(shell) {
+    QAccessible::installFactory(windowAccessible);
+    // The desktop's habit for ending a program; it ends this one as EXIT does.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, [this] { shell_.endProgram(); });
     // The screen shown fills the whole window with its own colour, so the
     // window paints no background of its own beneath it.
     setAttribute(Qt::WA_NoSystemBackground);
@@ -110,9 +128,19 @@ void Shell::updateTop() {
     fitToWindow();
     top_->show();
     top_->raise();
+    window_->setWindowTitle(top_->windowTitle());
+    // A reader announces a new screen as a window coming to the front: its
+    // title, then the control that has the focus.
+    QAccessibleEvent renamed(window_.get(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    if (QAccessible::isActive() && window_->isActiveWindow()) {
+        QAccessible::State active;
+        active.active = true;
+        QAccessibleStateChangeEvent shown(window_.get(), active);
+        QAccessible::updateAccessibility(&shown);
+    }
     // The user starts typing where the tab order starts: the first field of a calculator.
     if (const auto order = top_->tabOrder(); !order.empty()) order.front()->widget->setFocus(Qt::OtherFocusReason);
-    window_->setWindowTitle(top_->windowTitle());
     // The screen covers the whole window with its own colour; the window itself
     // keeps its palette, so that showing a screen touches no other widget.
 }
