@@ -8,11 +8,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/fonts.h"
+#include "layout/scaling.h"
+
 namespace kobrix {
 
 namespace {
 QColor colourOf(Rgb rgb) { return QColor::fromRgb(rgb); }
 }  // namespace
+
+void WrappingButton::setDesign(const QFont& font, QSizeF size) {
+    designFont_ = font;
+    designSize_ = size;
+    brokenFrom_.clear();
+    update();
+}
+
+// A narrow margin, so that captions break only where the button is really too small.
+double WrappingButton::designMargin() const { return std::max(2.0, std::floor(designSize_.height() / 12)); }
 
 void WrappingButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
@@ -20,11 +33,32 @@ void WrappingButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
-    // A narrow margin, so that captions break only where the button is really too small.
-    const int margin = std::max(2, height() / 12);
+    if (brokenFrom_ != text() || lines_.isEmpty()) {
+        brokenFrom_ = text();
+        lines_ =
+            designSize_.isEmpty() ? text() : breakLines(text(), designFont_, designSize_.width() - 2 * designMargin());
+    }
+    const int margin = scaled(designMargin(), drawingScale(this));
     const QRect area = rect().adjusted(margin, 0, -margin, 0);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+    painter.drawText(area, Qt::AlignCenter, lines_);
+}
+
+void TextLabel::setBorder(int width, QMargins padding) {
+    border_ = width;
+    setContentsMargins(padding + QMargins(width, width, width, width));
+    update();
+}
+
+void TextLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (border_ <= 0) return;
+    QPainter painter(this);
+    const QRect box = rect();
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), border_), Qt::black);
+    painter.fillRect(QRect(box.left(), box.bottom() - border_ + 1, box.width(), border_), Qt::black);
+    painter.fillRect(QRect(box.left(), box.top(), border_, box.height()), Qt::black);
+    painter.fillRect(QRect(box.right() - border_ + 1, box.top(), border_, box.height()), Qt::black);
 }
 
 void WrappingButton::keyPressEvent(QKeyEvent* event) {
@@ -133,9 +167,7 @@ std::vector<std::pair<std::string_view, PictureWidget::Drawing>> drawPicturesAhe
                                                                                    double scale, qreal density) {
     // The loader's rounding of a twip size to pixels; a size that came out
     // otherwise would only leave the drawing unused.
-    const auto px = [scale](std::int64_t stored) {
-        return static_cast<int>(std::lround(twips(stored) * scale / 15.0));
-    };
+    const auto px = [scale](std::int64_t stored) { return scaled(designPixels(twips(stored)), scale); };
     // A screen fills its background with its own colour.
     const QRgb ground = parseColour(layout.background).value_or(0) | 0xFF000000u;
     std::vector<std::pair<std::string_view, PictureWidget::Drawing>> drawings;

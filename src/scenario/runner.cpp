@@ -551,8 +551,8 @@ private:
         if (property == "font") {
             const QFont font = widget->font();
             const TypeFace face = c->face;
-            const bool applied = scaledFont(face, s->scale()).pixelSize() == font.pixelSize();
-            const double points = applied ? face.points : font.pixelSize() / s->scale() * 0.75;
+            const bool applied = scaledFont(face, s->scale()).pointSizeF() == font.pointSizeF();
+            const double points = applied ? face.points : QFontInfo(font).pointSizeF() / s->scale();
             std::string found = formatPoints(points);
             if (font.bold()) found += " b";
             if (font.italic()) found += " i";

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,15 +109,15 @@ TEST_F(Loader, PlacesRowsInPixelsOfFifteenTwips) {
     screen.place(2.0, 10);
     EXPECT_EQ(widget("Frame1")->pos(), QPoint(10 + 400, 144));
     EXPECT_EQ(widget("Option2")->pos(), QPoint(16, 112));
-    EXPECT_EQ(widget("Text1")->font().pixelSize(), 36);  // 13.5 points at twice the size
+    EXPECT_EQ(QFontInfo(widget("Text1")->font()).pixelSize(), 36);  // 13.5 points at twice the size
 }
 
 TEST_F(Loader, AppliesTypeAndLook) {
     const QFont field = widget("Text1")->font();
-    EXPECT_EQ(field.pixelSize(), 18);
+    EXPECT_EQ(QFontInfo(field).pixelSize(), 18);
     EXPECT_TRUE(field.bold());
     // No type of its own: the screen's.
-    EXPECT_EQ(widget("Combo1")->font().pixelSize(), 16);
+    EXPECT_EQ(QFontInfo(widget("Combo1")->font()).pixelSize(), 16);
     auto* caption = static_cast<QLabel*>(widget("Label1"));
     EXPECT_FALSE(caption->autoFillBackground());
     EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(0xFFFF00));
@@ -160,9 +161,13 @@ TEST_F(Loader, CaptionsTakeTheRoomTheirTextNeedsAndNumbersStayOnOneLine) {
     EXPECT_GT(oneLine.width(), 40);
     EXPECT_EQ(oneLine.right(), 400 + 40 - 1);
     EXPECT_EQ(oneLine.height(), 25);
-    // A result box keeps its size; its number is cut at the edge, never broken.
-    EXPECT_EQ(widget("Label6")->size(), QSize(40, 25));
-    EXPECT_FALSE(static_cast<QLabel*>(widget("Label6"))->wordWrap());
+    // A result box too narrow for its number widens (it is never cut, nor
+    // broken at its decimal point), keeping its height.
+    const QRect result = widget("Label6")->geometry();
+    EXPECT_EQ(result.topLeft(), QPoint(400, 96));
+    EXPECT_GT(result.width(), QFontMetrics(widget("Label6")->font()).horizontalAdvance("0.666666666666667"));
+    EXPECT_EQ(result.height(), 25);
+    EXPECT_EQ(static_cast<QLabel*>(widget("Label6"))->text(), "0.666666666666667");
 }
 
 TEST_F(Loader, DrawnControlsLieBeneathWindowedOnes) {
