@@ -1,37 +1,141 @@
 #include "shell/application.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 
 #include "layout/fonts.h"
+#include "layout/scaling.h"
 
 namespace kobrix {
 
 namespace {
 
 // The classic Windows style (the plain bevels these screens were drawn for,
-// and quicker to paint than gradients), with the marks of option buttons
-// growing with their type, so that they keep their size beside the text when
-// the screens are scaled up.
+// and quicker to paint than gradients), drawn at the scale of the screen it
+// paints on: every length it measures, and every frame, bevel and mark it
+// draws, grows with the layout, so that a screen at twice the size is the
+// design with every pixel doubled.
 class ScaledStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         const int base = QProxyStyle::pixelMetric(metric, option, widget);
-        const bool mark = metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight ||
-                          metric == PM_IndicatorWidth || metric == PM_IndicatorHeight;
-        if (!mark || widget == nullptr) return base;
-        // The screens' option type is 13 pixels high at their own size.
-        const int pixels = widget->font().pixelSize();
-        if (pixels <= 13) return base;
-        return static_cast<int>(std::lround(base * pixels / 13.0));
+        const double scale = scaleFor(widget);
+        // Zero and the negative answers ("no limit", "overlap") are no lengths.
+        if (scale == 1.0 || base <= 0 || metric == PM_MaximumDragDistance) return base;
+        return std::max(1, scaled(base, scale));
     }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (!drawnAtDesignSize(element)) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        atDesignSize(option, painter, widget,
+                     [&](const QStyleOption* design) { QProxyStyle::drawPrimitive(element, design, painter, widget); });
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        // A combo box's arrow button has a fixed width in the base style, not a metric.
+        if (control != CC_ComboBox) return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        atDesignSize(option, painter, widget, [&](const QStyleOption* design) {
+            QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(design), painter, widget);
+        });
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        const double scale = scaleFor(widget);
+        if (control != CC_ComboBox || scale == 1.0) return QProxyStyle::subControlRect(control, option, part, widget);
+        // The part where it lies at the design size, scaled.
+        const QRect rect = option->rect;
+        const QRect design = designRect(rect, scale);
+        QRect found;
+        withRect(option, design, [&](const QStyleOption* designOption) {
+            ++designDepth_;
+            found = QProxyStyle::subControlRect(control, static_cast<const QStyleOptionComplex*>(designOption), part,
+                                                widget);
+            --designDepth_;
+        });
+        const double sx = rect.width() / double(std::max(1, design.width()));
+        const double sy = rect.height() / double(std::max(1, design.height()));
+        const int left = static_cast<int>(std::lround(found.left() * sx));
+        const int top = static_cast<int>(std::lround(found.top() * sy));
+        const int right = static_cast<int>(std::lround((found.right() + 1) * sx));
+        const int bottom = static_cast<int>(std::lround((found.bottom() + 1) * sy));
+        return QRect(rect.x() + left, rect.y() + top, right - left, bottom - top);
+    }
+
+private:
+    // What the base style draws with lines of fixed width: drawn at the design
+    // size and magnified, lines and all.
+    static bool drawnAtDesignSize(PrimitiveElement element) {
+        switch (element) {
+            case PE_Frame:
+            case PE_FrameLineEdit:
+            case PE_PanelLineEdit:
+            case PE_FrameDefaultButton:
+            case PE_FrameButtonBevel:
+            case PE_PanelButtonCommand:
+            case PE_PanelButtonBevel:
+            case PE_PanelButtonTool:
+            case PE_FrameGroupBox:
+            case PE_FrameFocusRect:
+            case PE_IndicatorRadioButton:
+            case PE_IndicatorCheckBox:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    // Inside a drawing at the design size, everything is measured at it.
+    double scaleFor(const QWidget* widget) const { return designDepth_ > 0 ? 1.0 : drawingScale(widget); }
+
+    static QRect designRect(const QRect& rect, double scale) {
+        return QRect(0, 0, std::max(1, static_cast<int>(std::lround(rect.width() / scale))),
+                     std::max(1, static_cast<int>(std::lround(rect.height() / scale))));
+    }
+
+    // Calls `use` with a copy of `option`, of its own kind, covering `rect`.
+    template <class Use>
+    static void withRect(const QStyleOption* option, const QRect& rect, Use&& use) {
+        const auto copy = [&](auto typed) {
+            typed.rect = rect;
+            use(&typed);
+        };
+        if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option)) return copy(*combo);
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) return copy(*button);
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) return copy(*frame);
+        if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option)) return copy(*focus);
+        copy(*option);
+    }
+
+    // Draws with `draw` at the design size of `option`'s rectangle, magnified
+    // to fill that rectangle exactly.
+    template <class Draw>
+    void atDesignSize(const QStyleOption* option, QPainter* painter, const QWidget* widget, Draw&& draw) const {
+        const double scale = scaleFor(widget);
+        if (scale == 1.0 || painter == nullptr) return draw(option);
+        const QRect rect = option->rect;
+        const QRect design = designRect(rect, scale);
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / double(design.width()), rect.height() / double(design.height()));
+        ++designDepth_;
+        withRect(option, design, draw);
+        --designDepth_;
+        painter->restore();
+    }
+
+    mutable int designDepth_ = 0;
 };
 
 }  // namespace
