@@ -366,6 +366,12 @@ void Screen::placeControl(const Control& control) {
         const int rows = std::min(control.listRows, inside / std::max(1, row));
         list->setBlankBelow(std::max(0, inside - rows * row));
     }
+    if (auto* field = qobject_cast<QLineEdit*>(w)) {
+        // A field keeps two pixels of the design between its frame and its
+        // text; Qt keeps two pixels at every size, the rest is added here.
+        const int margin = scaled(2, scale_) - 2;
+        field->setTextMargins(margin, 0, margin, 0);
+    }
     if (auto* graphic = dynamic_cast<GraphicWidget*>(w)) graphic->setScale(scale_);
     if (row.kind == ControlKind::Label) return placeLabel(control, box);
     w->setGeometry(box);
@@ -472,6 +478,9 @@ void Screen::decideLabel(Control& control) const {
     // Never across a line or frame it was drawn clear of: it takes another line instead.
     if (look.transparent && mayWrap && crossesNewLine(control, stored, wider)) return growDown();
     control.design = wider;
+    // What grows past the edge of its screen or frame moves back inside it.
+    const double edge = control.container != nullptr ? control.container->design.width() : kDesignWidth;
+    if (control.design.right() > edge) control.design.moveRight(std::max(edge, control.design.width()));
 }
 
 const Control* Screen::find(std::string_view control) const {
