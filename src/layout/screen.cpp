@@ -369,7 +369,7 @@ void Screen::placeControl(const Control& control) {
     if (auto* field = qobject_cast<QLineEdit*>(w)) {
         // A field keeps two pixels of the design between its frame and its
         // text; Qt keeps two pixels at every size, the rest is added here.
-        const int margin = scaled(2, scale_) - 2;
+        const int margin = std::max(0, scaled(2, scale_) - 2);
         field->setTextMargins(margin, 0, margin, 0);
     }
     if (auto* graphic = dynamic_cast<GraphicWidget*>(w)) graphic->setScale(scale_);

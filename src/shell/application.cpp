@@ -37,15 +37,22 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         if (!drawnAtDesignSize(element)) return QProxyStyle::drawPrimitive(element, option, painter, widget);
-        atDesignSize(option, painter, widget,
-                     [&](const QStyleOption* design) { QProxyStyle::drawPrimitive(element, design, painter, widget); });
+        atDesignSize(option, painter, widget, [&](QStyleOption* design) {
+            // The base style lines a sunken frame with the window's colour,
+            // which on these screens is the screen's own: a field's frame is
+            // lined with the button face, as the bevels are.
+            if (element == PE_Frame || element == PE_FrameLineEdit || element == PE_PanelLineEdit) {
+                design->palette.setColor(QPalette::Window, design->palette.color(QPalette::Button));
+            }
+            QProxyStyle::drawPrimitive(element, design, painter, widget);
+        });
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
         // A combo box's arrow button has a fixed width in the base style, not a metric.
         if (control != CC_ComboBox) return QProxyStyle::drawComplexControl(control, option, painter, widget);
-        atDesignSize(option, painter, widget, [&](const QStyleOption* design) {
+        atDesignSize(option, painter, widget, [&](QStyleOption* design) {
             QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(design), painter, widget);
         });
     }
@@ -58,7 +65,7 @@ public:
         const QRect rect = option->rect;
         const QRect design = designRect(rect, scale);
         QRect found;
-        withRect(option, design, [&](const QStyleOption* designOption) {
+        withRect(option, design, scale, [&](QStyleOption* designOption) {
             ++designDepth_;
             found = QProxyStyle::subControlRect(control, static_cast<const QStyleOptionComplex*>(designOption), part,
                                                 widget);
@@ -104,16 +111,23 @@ private:
                      std::max(1, static_cast<int>(std::lround(rect.height() / scale))));
     }
 
-    // Calls `use` with a copy of `option`, of its own kind, covering `rect`.
+    // Calls `use` with a copy of `option`, of its own kind, covering `rect`:
+    // the option at the design size when `scale` is the one it was made at.
     template <class Use>
-    static void withRect(const QStyleOption* option, const QRect& rect, Use&& use) {
+    static void withRect(const QStyleOption* option, const QRect& rect, double scale, Use&& use) {
         const auto copy = [&](auto typed) {
             typed.rect = rect;
             use(&typed);
         };
         if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option)) return copy(*combo);
         if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) return copy(*button);
-        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) return copy(*frame);
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+            // A frame's widths were measured at the scale drawn.
+            QStyleOptionFrame design(*frame);
+            design.lineWidth = static_cast<int>(std::lround(frame->lineWidth / scale));
+            design.midLineWidth = static_cast<int>(std::lround(frame->midLineWidth / scale));
+            return copy(design);
+        }
         if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option)) return copy(*focus);
         copy(*option);
     }
@@ -123,14 +137,14 @@ private:
     template <class Draw>
     void atDesignSize(const QStyleOption* option, QPainter* painter, const QWidget* widget, Draw&& draw) const {
         const double scale = scaleFor(widget);
-        if (scale == 1.0 || painter == nullptr) return draw(option);
+        if (scale == 1.0 || painter == nullptr) return withRect(option, option->rect, 1.0, draw);
         const QRect rect = option->rect;
         const QRect design = designRect(rect, scale);
         painter->save();
         painter->translate(rect.topLeft());
         painter->scale(rect.width() / double(design.width()), rect.height() / double(design.height()));
         ++designDepth_;
-        withRect(option, design, draw);
+        withRect(option, design, scale, draw);
         --designDepth_;
         painter->restore();
     }
