@@ -61,7 +61,7 @@ void showMessage(QWidget* parent, std::string_view text) {
     }
     auto* buttons = box.findChild<QDialogButtonBox*>();
     if (buttons != nullptr) buttons->setCenterButtons(true);
-    ok->setMinimumSize(scaled(kButtonWidth, scale), scaled(kButtonHeight, scale));
+    ok->setFixedSize(scaled(kButtonWidth, scale), scaled(kButtonHeight, scale));
     delete box.layout();
     auto* layout = new QVBoxLayout(&box);
     const int margin = scaled(kMargin, scale);
