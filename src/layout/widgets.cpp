@@ -15,6 +15,14 @@ namespace kobrix {
 
 namespace {
 QColor colourOf(Rgb rgb) { return QColor::fromRgb(rgb); }
+
+// A black border `width` pixels wide just inside `box`.
+void drawBorder(QPainter& painter, const QRect& box, int width) {
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), width), Qt::black);
+    painter.fillRect(QRect(box.left(), box.bottom() - width + 1, box.width(), width), Qt::black);
+    painter.fillRect(QRect(box.left(), box.top(), width, box.height()), Qt::black);
+    painter.fillRect(QRect(box.right() - width + 1, box.top(), width, box.height()), Qt::black);
+}
 }  // namespace
 
 void WrappingButton::setDesign(const QFont& font, QSizeF size) {
@@ -54,11 +62,7 @@ void TextLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (border_ <= 0) return;
     QPainter painter(this);
-    const QRect box = rect();
-    painter.fillRect(QRect(box.left(), box.top(), box.width(), border_), Qt::black);
-    painter.fillRect(QRect(box.left(), box.bottom() - border_ + 1, box.width(), border_), Qt::black);
-    painter.fillRect(QRect(box.left(), box.top(), border_, box.height()), Qt::black);
-    painter.fillRect(QRect(box.right() - border_ + 1, box.top(), border_, box.height()), Qt::black);
+    drawBorder(painter, rect(), border_);
 }
 
 void WrappingButton::keyPressEvent(QKeyEvent* event) {
@@ -121,10 +125,8 @@ void PictureWidget::draw(QPainter& painter, const PictureArt* art, bool stretche
         art->draw(painter);
         painter.restore();
     }
-    if (border) {
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    }
+    // A stretched picture's drawing does not depend on the scale; its border is the design's one pixel.
+    if (border) drawBorder(painter, rect, scale > 0 ? scaledStroke(1, scale) : 1);
 }
 
 PictureWidget::Drawing PictureWidget::drawAhead(const PictureArt* art, bool stretched, bool border, QSize size,

@@ -90,6 +90,8 @@ constexpr ControlRow kFixtureRows[] = {
     {"Label4", Label, {6000, 120, 1215, 495}, 8, "9.75 b", "Y, c", "HOURS WORKED AT TIME AND A HALF"},
     {"Label5", Label, {6000, 840, 600, 375}, 10, "13.5 b", "Y, r", "MAX. W ="},
     {"Label6", Label, {6000, 1440, 600, 375}, 11, "13.5 b", "W", "0.666666666666667"},
+    {"Line2", Line, {7860, 1920, 7860, 2640}, -1, "", "colour #FFFF00, width 2"},
+    {"Label7", Label, {6000, 2040, 1800, 375}, 12, "9.75 b", "Y", "RESISTANCE IN OHMS"},
 };
 
 constexpr ScreenLayout kFixture{"FIXTURE", "FIXTURE", "#004040", "12 b", kFixtureRows};
@@ -168,6 +170,13 @@ TEST_F(Loader, CaptionsTakeTheRoomTheirTextNeedsAndNumbersStayOnOneLine) {
     EXPECT_GT(result.width(), QFontMetrics(widget("Label6")->font()).horizontalAdvance("0.666666666666667"));
     EXPECT_EQ(result.height(), 25);
     EXPECT_EQ(static_cast<QLabel*>(widget("Label6"))->text(), "0.666666666666667");
+    // Widening would take it across the line beside it: it takes a second line instead.
+    const QRect beside = widget("Label7")->geometry();
+    EXPECT_EQ(beside.topLeft(), QPoint(400, 136));
+    EXPECT_EQ(beside.width(), 120);
+    EXPECT_GT(beside.height(), 25);
+    EXPECT_EQ(static_cast<QLabel*>(widget("Label7"))->text(), "RESISTANCE IN\nOHMS");
+    EXPECT_EQ(screen.text("Label7"), "RESISTANCE IN OHMS");
 }
 
 TEST_F(Loader, DrawnControlsLieBeneathWindowedOnes) {
