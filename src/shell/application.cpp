@@ -60,6 +60,15 @@ public:
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override {
         const double scale = scaleFor(widget);
+        if (control == CC_GroupBox && part == SC_GroupBoxLabel && scale != 1.0) {
+            // The base style sets a frame's title in by a fixed 8 pixels.
+            constexpr int kTitleIndent = 8;
+            const QRect title = QProxyStyle::subControlRect(control, option, part, widget);
+            const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+            if (box == nullptr || (box->textAlignment & Qt::AlignHCenter) != 0) return title;
+            const int more = scaled(kTitleIndent, scale) - kTitleIndent;
+            return title.translated((box->textAlignment & Qt::AlignRight) != 0 ? -more : more, 0);
+        }
         if (control != CC_ComboBox || scale == 1.0) return QProxyStyle::subControlRect(control, option, part, widget);
         // The part where it lies at the design size, scaled.
         const QRect rect = option->rect;
