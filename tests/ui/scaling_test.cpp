@@ -17,19 +17,12 @@
 
 #include "common/message_box.h"
 #include "layout/scaling.h"
+#include "no_host.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
 
 namespace kobrix {
 namespace {
-
-class NoHost : public ScreenHost {
-public:
-    void show(std::string_view) override {}
-    void hide(std::string_view) override {}
-    void endProgram() override {}
-    std::unique_ptr<LinePrinter> openPrinter() override { return nullptr; }
-};
 
 // Window sizes a user meets, and the scales they give (the design is 640 x 480).
 constexpr double kScales[] = {800 / 640.0, 1024 / 640.0, 2.0, 1080 / 480.0, 0.75};
