@@ -25,6 +25,7 @@
 #include <sstream>
 
 #include "layout/fonts.h"
+#include "layout/scaling.h"
 #include "shell/printing.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
@@ -617,8 +618,10 @@ private:
         }
     }
 
-    // Back from pixels to the stored twips: 15 twips a pixel at scale 1.
-    static int toTwips(int pixels, double scale) { return static_cast<int>(std::lround(pixels / scale)) * 15; }
+    // Back from pixels to the stored twips, whole pixels of the design.
+    static int toTwips(int pixels, double scale) {
+        return static_cast<int>(std::lround(pixels / scale) * kTwipsPerPixel);
+    }
 
     static std::pair<int, int> position(const Screen& s, const Control& c) {
         if (c.row->kind == ControlKind::Line) return {twips(c.row->geometry.a), twips(c.row->geometry.b)};
