@@ -11,6 +11,7 @@
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -53,15 +54,10 @@ QMarginsF labelInsets(const Look& look, double scale) {
 }
 
 // A label widened to `width`, keeping its left edge, its centre or its right edge as it is aligned.
-QRectF widened(const QRectF& box, double width, const Look& look) {
-    const double grow = width - box.width();
-    const double shift = look.centred ? grow / 2 : look.right ? grow : 0;
-    return {box.x() - shift, box.y(), width, box.height()};
-}
-
-QRect widened(const QRect& box, int width, const Look& look) {
-    const int grow = width - box.width();
-    const int shift = look.centred ? grow / 2 : look.right ? grow : 0;
+template <class Box, class Length>
+Box widened(const Box& box, Length width, const Look& look) {
+    const Length grow = width - box.width();
+    const Length shift = look.centred ? grow / 2 : look.right ? grow : 0;
     return {box.x() - shift, box.y(), width, box.height()};
 }
 
@@ -88,23 +84,24 @@ int listRowHeight(const QWidget* list, const QFont& font) {
     return list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), nullptr).height();
 }
 
+std::array<QLineF, 4> edgesOf(const QRectF& box) {
+    return {{{box.topLeft(), box.topRight()},
+             {box.topRight(), box.bottomRight()},
+             {box.bottomRight(), box.bottomLeft()},
+             {box.bottomLeft(), box.topLeft()}}};
+}
+
 bool segmentCrosses(const QRectF& box, const QLineF& segment) {
     if (box.contains(segment.p1()) || box.contains(segment.p2())) return true;
-    const QLineF edges[] = {{box.topLeft(), box.topRight()},
-                            {box.topRight(), box.bottomRight()},
-                            {box.bottomRight(), box.bottomLeft()},
-                            {box.bottomLeft(), box.topLeft()}};
-    for (const QLineF& edge : edges) {
-        if (segment.intersects(edge, nullptr) == QLineF::BoundedIntersection) return true;
-    }
-    return false;
+    const auto edges = edgesOf(box);
+    return std::any_of(edges.begin(), edges.end(), [&](const QLineF& edge) {
+        return segment.intersects(edge, nullptr) == QLineF::BoundedIntersection;
+    });
 }
 
 void addEdges(std::vector<QLineF>& out, const QRectF& box) {
-    out.insert(out.end(), {{box.topLeft(), box.topRight()},
-                           {box.topRight(), box.bottomRight()},
-                           {box.bottomRight(), box.bottomLeft()},
-                           {box.bottomLeft(), box.topLeft()}});
+    const auto edges = edgesOf(box);
+    out.insert(out.end(), edges.begin(), edges.end());
 }
 
 bool isGraphic(ControlKind kind) {
