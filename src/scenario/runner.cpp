@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -69,10 +70,11 @@ std::string hex(QColor colour) {
 
 std::string hexRgb(Rgb rgb) { return hex(QColor::fromRgb(rgb)); }
 
+// In any locale: a point, never a comma.
 std::string formatPoints(double points) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", points);
-    std::string out = buffer;
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, points, std::chars_format::fixed, 2);
+    std::string out(buffer, written.ptr);
     while (out.back() == '0') out.pop_back();
     if (out.back() == '.') out.pop_back();
     return out;
@@ -559,8 +561,8 @@ private:
             if (font.italic()) found += " i";
             std::string want;
             for (std::size_t i = 2; i < w.size(); ++i) want += (i > 2 ? " " : "") + w[i];
-            char* end = nullptr;
-            const double wantPoints = std::strtod(w[2].c_str(), &end);
+            double wantPoints = 0;
+            std::from_chars(w[2].data(), w[2].data() + w[2].size(), wantPoints);
             std::string wantNormal = formatPoints(wantPoints);
             for (std::size_t i = 3; i < w.size(); ++i) wantNormal += " " + w[i];
             if (found != wantNormal) return failed(want, found);
