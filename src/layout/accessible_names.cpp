@@ -228,10 +228,10 @@ void nameControlsForScreenReaders(std::string_view screen, const std::vector<Con
     }
 }
 
-void captionChanged(const QLabel& caption) {
+void captionChanged(const QLabel& caption, const QString& text) {
     const QVariant named = caption.property(kNamedByCaption);
     if (!named.isValid()) return;
-    const QString name = caption.text().trimmed();
+    const QString name = text.trimmed();
     // An emptied caption leaves its controls the name they had: none goes nameless.
     if (name.isEmpty()) return;
     for (QObject* object : named.value<QObjectList>()) static_cast<QWidget*>(object)->setAccessibleName(name);

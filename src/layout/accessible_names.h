@@ -21,7 +21,7 @@ bool isResultLabel(const Control& control);
 void nameControlsForScreenReaders(std::string_view screen, const std::vector<Control>& controls);
 
 // A caption's text changed: what it names is renamed after it.
-void captionChanged(const QLabel& caption);
+void captionChanged(const QLabel& caption, const QString& text);
 
 // The accessible interfaces of result labels (their text and value) and of
 // screens (their title, and their controls in reading order).

@@ -3,10 +3,16 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <future>
 #include <vector>
+
+#include "layout/scaling.h"
 
 namespace kobrix {
 
@@ -44,11 +50,38 @@ void loadEmbeddedFonts() {
 
 QFont scaledFont(const TypeFace& face, double scale) {
     QFont font(QString::fromLatin1(kFamily));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(face.points * 96.0 / 72.0 * scale))));
+    // Qt takes fractional sizes only in points, which it turns into pixels at
+    // the display's own density; asking for the pixels' worth of points at
+    // that density gives the pixels wanted on any display.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
+    font.setPointSizeF(std::max(0.5, pointsToPixels(face.points, scale) * 72.0 / dpi));
     font.setBold(face.bold);
     font.setItalic(face.italic);
     font.setStyleStrategy(QFont::PreferAntialias);
+    // Hinting only upright: letters keep their unhinted widths, so a line of
+    // text is as much wider at twice the size as the layout is.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
+}
+
+QString breakLines(const QString& text, const QFont& font, double width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QString lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString part = text.mid(line.textStart(), line.textLength());
+        // The blank a line breaks at belongs to neither line.
+        while (part.endsWith(QLatin1Char(' '))) part.chop(1);
+        if (!lines.isEmpty()) lines += QLatin1Char('\n');
+        lines += part;
+    }
+    layout.endLayout();
+    return lines;
 }
 
 }  // namespace kobrix

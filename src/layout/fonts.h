@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 #include "layout/look.h"
 
@@ -16,8 +17,12 @@ void readEmbeddedFontsAhead();
 
 inline constexpr const char* kFamily = "Liberation Sans";
 
-// The type of a control at a layout scale: points of a 96-dots-per-inch
-// display, so 8.25 points are 11 pixels at scale 1.
+// The type of a control at a layout scale, at the unrounded size the scaling
+// rule gives (8.25 points are 11 pixels at scale 1).
 QFont scaledFont(const TypeFace& face, double scale);
+
+// `text` broken at blanks, with line feeds, where Qt's own word wrap breaks it
+// in `width` pixels of this type; a word wider than that keeps a line of its own.
+QString breakLines(const QString& text, const QFont& font, double width);
 
 }  // namespace kobrix

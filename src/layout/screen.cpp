@@ -8,14 +8,17 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
 #include "common/message_box.h"
 #include "layout/accessible_names.h"
 #include "layout/fonts.h"
+#include "layout/scaling.h"
 #include "layout/widgets.h"
 
 namespace kobrix {
@@ -23,12 +26,83 @@ namespace kobrix {
 namespace {
 
 constexpr TypeFace kDefaultFace{8.25, true, false};
-constexpr double kTwipsPerPixel = 15.0;
+
+// Room between a result's border and its digits, in pixels of the design.
+constexpr QMarginsF kResultPadding{2, 1, 2, 1};
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 QColor colourOf(Rgb rgb) { return QColor::fromRgb(rgb); }
 
-int px(double twipValue, double scale) { return static_cast<int>(std::lround(twipValue * scale / kTwipsPerPixel)); }
+// Where a row places its control, in pixels of the design.
+QRectF storedBox(const ControlRow& row) {
+    return {designPixels(twips(row.geometry.a)), designPixels(twips(row.geometry.b)),
+            designPixels(twips(row.geometry.c)), designPixels(twips(row.geometry.d))};
+}
+
+// Each edge and length rounded on its own, so that a control kept at its
+// stored size comes out the same whatever lies beside it.
+QRect scaledBox(const QRectF& design, double scale, int shiftX) {
+    return {shiftX + scaled(design.x(), scale), scaled(design.y(), scale), scaled(design.width(), scale),
+            scaled(design.height(), scale)};
+}
+
+// A label's border and padding, at a scale.
+QMarginsF labelInsets(const Look& look, double scale) {
+    if (!look.border) return {};
+    const double border = scaledStroke(1, scale);
+    return QMarginsF(border, border, border, border) + kResultPadding * scale;
+}
+
+// A label widened to `width`, keeping its left edge, its centre or its right edge as it is aligned.
+template <class Box, class Length>
+Box widened(const Box& box, Length width, const Look& look) {
+    const Length grow = width - box.width();
+    const Length shift = look.centred ? grow / 2 : look.right ? grow : 0;
+    return {box.x() - shift, box.y(), width, box.height()};
+}
+
+// The height of `lines` one below another, as a label draws them.
+double heightOfLines(const QString& lines, const QFontMetricsF& metrics) {
+    return metrics.height() + lines.count(QLatin1Char('\n')) * metrics.lineSpacing();
+}
+
+double widestLine(const QString& lines, const QFontMetricsF& metrics) {
+    double widest = 0;
+    for (const auto& line : lines.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// The height of one entry of a list in this type.
+int listRowHeight(const QWidget* list, const QFont& font) {
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = font;
+    option.fontMetrics = QFontMetrics(font);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("0");
+    // Asked without the list: an entry's height depends on its type alone.
+    return list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), nullptr).height();
+}
+
+std::array<QLineF, 4> edgesOf(const QRectF& box) {
+    return {{{box.topLeft(), box.topRight()},
+             {box.topRight(), box.bottomRight()},
+             {box.bottomRight(), box.bottomLeft()},
+             {box.bottomLeft(), box.topLeft()}}};
+}
+
+bool segmentCrosses(const QRectF& box, const QLineF& segment) {
+    if (box.contains(segment.p1()) || box.contains(segment.p2())) return true;
+    const auto edges = edgesOf(box);
+    return std::any_of(edges.begin(), edges.end(), [&](const QLineF& edge) {
+        return segment.intersects(edge, nullptr) == QLineF::BoundedIntersection;
+    });
+}
+
+void addEdges(std::vector<QLineF>& out, const QRectF& box) {
+    const auto edges = edgesOf(box);
+    out.insert(out.end(), edges.begin(), edges.end());
+}
 
 bool isGraphic(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::Line || kind == ControlKind::Shape ||
@@ -44,13 +118,6 @@ void setColour(QWidget* widget, QPalette::ColorRole role, Rgb rgb) {
 void setBackground(QWidget* widget, QPalette::ColorRole role, Rgb rgb) {
     setColour(widget, role, rgb);
     widget->setAutoFillBackground(true);
-}
-
-// A label breaks its text into lines at blanks only: a number too wide for
-// its box is cut off at the edge, never broken at its decimal point.
-void setLabelText(QLabel* label, const Look& look, const QString& text) {
-    label->setWordWrap((!look.autosize || look.wrap) && text.contains(QLatin1Char(' ')));
-    label->setText(text);
 }
 
 const PictureArt* pictureFor(const ScreenLayout& layout, std::string_view control) {
@@ -88,16 +155,17 @@ void Screen::build() {
         QWidget* w = nullptr;
         switch (row.kind) {
             case ControlKind::Label: {
-                auto* label = isResultLabel(control) ? new ResultLabel(this) : new QLabel(this);
+                auto* label = isResultLabel(control) ? new ResultLabel(this) : new TextLabel(this);
                 label->setTextFormat(Qt::PlainText);
                 label->setIndent(0);
                 label->setMargin(0);
-                setLabelText(label, look, text);
+                // Its lines are the ones the layout decided, never Qt's own at the size drawn.
+                label->setWordWrap(false);
+                control.text = text;
                 const Qt::Alignment horizontal = look.centred ? Qt::AlignHCenter
                                                  : look.right ? Qt::AlignRight
                                                               : Qt::AlignLeft;
                 label->setAlignment(horizontal | Qt::AlignTop);
-                if (look.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
                 setColour(label, QPalette::WindowText, look.text.value_or(kBlack));
                 if (!look.transparent) {
                     setBackground(label, QPalette::Window,
@@ -152,7 +220,9 @@ void Screen::build() {
                 break;
             }
             case ControlKind::List: {
-                auto* list = new QListWidget(this);
+                auto* list = new EntryList(this);
+                // The blank below the last whole entry is the list's own white.
+                setBackground(list, QPalette::Window, look.back.value_or(kWhite));
                 // Every entry is one line of the same type: measuring one is enough,
                 // which keeps a list of thousands of holes quick to append to.
                 list->setUniformItemSizes(true);
@@ -184,6 +254,7 @@ void Screen::build() {
         }
         w->setObjectName(qs(row.name));
         control.widget = w;
+        control.design = storedBox(row);
         index_.emplace(row.name, controls_.size());
         controls_.push_back(std::move(control));
     }
@@ -231,6 +302,15 @@ void Screen::build() {
     const auto order = tabOrder();
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget, order[i]->widget);
 
+    // The layout is decided once, at the design size; every scale only draws it.
+    for (Control& control : controls_) {
+        if (control.row->kind == ControlKind::Label) decideLabel(control);
+        if (control.row->kind == ControlKind::List) decideList(control);
+        if (auto* button = dynamic_cast<WrappingButton*>(control.widget)) {
+            button->setDesign(scaledFont(control.face, 1.0), control.design.size());
+        }
+    }
+
     nameControlsForScreenReaders(layout_.name, controls_);
     place(host_.layoutScale(), host_.layoutOffsetX());
 }
@@ -250,6 +330,8 @@ void Screen::place(double scale, int offsetX) {
     placed_ = true;
     scale_ = scale;
     offsetX_ = offsetX;
+    // First, so that the style answers every control for this scale.
+    setDrawingScale(this, scale);
     for (const Control& control : controls_) placeControl(control);
 }
 
@@ -259,8 +341,8 @@ void Screen::placeControl(const Control& control) {
     const int shiftX = control.container == nullptr ? offsetX_ : 0;
     if (row.kind == ControlKind::Line) {
         auto* line = static_cast<LineWidget*>(w);
-        const QPointF from(twips(row.geometry.a) * scale_ / kTwipsPerPixel, twips(row.geometry.b) * scale_ / kTwipsPerPixel);
-        const QPointF to(twips(row.geometry.c) * scale_ / kTwipsPerPixel, twips(row.geometry.d) * scale_ / kTwipsPerPixel);
+        const QPointF from(designPixels(twips(row.geometry.a)) * scale_, designPixels(twips(row.geometry.b)) * scale_);
+        const QPointF to(designPixels(twips(row.geometry.c)) * scale_, designPixels(twips(row.geometry.d)) * scale_);
         const double pad = std::ceil(line->penWidth() * scale_ / 2.0) + 1;
         const QRectF bounds = QRectF(from, to).normalized().adjusted(-pad, -pad, pad, pad);
         const QRect box = bounds.toAlignedRect();
@@ -270,61 +352,130 @@ void Screen::placeControl(const Control& control) {
         return;
     }
     w->setFont(scaledFont(control.face, scale_));
-    w->setGeometry(shiftX + px(twips(row.geometry.a), scale_), px(twips(row.geometry.b), scale_),
-                   px(twips(row.geometry.c), scale_), px(twips(row.geometry.d), scale_));
+    QRect box = scaledBox(control.design, scale_, shiftX);
+    if (auto* list = dynamic_cast<EntryList*>(w)) {
+        // The frame's width follows the style, which answers for the new scale.
+        list->setFrameStyle(list->frameStyle());
+        const int inside = box.height() - 2 * list->frameWidth();
+        const int row = listRowHeight(list, list->font());
+        const int rows = std::min(control.listRows, inside / std::max(1, row));
+        list->setBlankBelow(std::max(0, inside - rows * row));
+    }
+    if (auto* field = qobject_cast<QLineEdit*>(w)) {
+        // A field keeps two pixels of the design between its frame and its
+        // text; Qt keeps two pixels at every size, the rest is added here.
+        const int margin = std::max(0, scaled(2, scale_) - 2);
+        field->setTextMargins(margin, 0, margin, 0);
+    }
     if (auto* graphic = dynamic_cast<GraphicWidget*>(w)) graphic->setScale(scale_);
-    if (control.look.autosize || row.kind == ControlKind::Label) fitToText(control);
+    if (row.kind == ControlKind::Label) return placeLabel(control, box);
+    w->setGeometry(box);
 }
 
-void Screen::fitToText(const Control& control) {
-    auto* label = static_cast<QLabel*>(control.widget);
-    const ControlRow& row = *control.row;
-    const int storedWidth = px(twips(row.geometry.c), scale_);
-    const int storedHeight = px(twips(row.geometry.d), scale_);
-    const int frame = 2 * label->frameWidth();
-    if (label->text().isEmpty()) {
-        label->resize(storedWidth, storedHeight);
+void Screen::placeLabel(const Control& control, QRect box) {
+    auto* label = static_cast<TextLabel*>(control.widget);
+    const Look& look = control.look;
+    const QMarginsF insets = labelInsets(look, scale_);
+    if (look.border) {
+        const int border = scaledStroke(1, scale_);
+        label->setBorder(border, (insets - QMarginsF(border, border, border, border)).toMargins());
+    }
+    if (label->text() != control.shown) label->setText(control.shown);
+    // Type at another size is not exactly as much wider as the layout: a
+    // caption that would lose the edge of a letter to that takes the pixel it
+    // needs (its size shows nowhere).
+    if (look.transparent && !control.shown.isEmpty()) {
+        const QFontMetricsF metrics(label->font());
+        const int needed =
+            static_cast<int>(std::ceil(widestLine(control.shown, metrics) + insets.left() + insets.right()));
+        if (needed > box.width()) box = widened(box, needed, look);
+    }
+    label->setGeometry(box);
+}
+
+void Screen::decideList(Control& control) const {
+    // A list shows whole entries: it keeps as many as its stored height holds.
+    const QFont font = scaledFont(control.face, 1.0);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, nullptr);
+    const int row = listRowHeight(control.widget, font);
+    control.listRows = std::max(1, static_cast<int>((control.design.height() - 2 * frame) / row));
+}
+
+bool Screen::crossesNewLine(const Control& label, const QRectF& from, const QRectF& to) const {
+    std::vector<QLineF> barriers;
+    if (label.container != nullptr) addEdges(barriers, QRectF(QPointF(0, 0), label.container->design.size()));
+    for (const Control& other : controls_) {
+        if (other.container != label.container) continue;
+        const ControlRow& row = *other.row;
+        if (row.kind == ControlKind::Line) {
+            barriers.emplace_back(designPixels(twips(row.geometry.a)), designPixels(twips(row.geometry.b)),
+                                  designPixels(twips(row.geometry.c)), designPixels(twips(row.geometry.d)));
+        } else if (row.kind == ControlKind::Shape || row.kind == ControlKind::Frame) {
+            addEdges(barriers, other.design);
+        }
+    }
+    return std::any_of(barriers.begin(), barriers.end(), [&](const QLineF& barrier) {
+        return segmentCrosses(to, barrier) && !segmentCrosses(from, barrier);
+    });
+}
+
+void Screen::decideLabel(Control& control) const {
+    const Look& look = control.look;
+    const QRectF stored = storedBox(*control.row);
+    control.design = stored;
+    control.shown = control.text;
+    if (control.text.isEmpty()) return;
+    // Whole-pixel metrics: the design size is drawn at whole pixels.
+    const QFont font = scaledFont(control.face, 1.0);
+    const QFontMetrics metrics(font);
+    const QFontMetricsF exact(font);
+    const QMarginsF insets = labelInsets(look, 1.0);
+    const double frameWidth = insets.left() + insets.right();
+    const double frameHeight = insets.top() + insets.bottom();
+    // A label breaks its text into lines at blanks only: a number is never
+    // broken at its decimal point.
+    const bool mayWrap = (!look.autosize || look.wrap) && control.text.contains(QLatin1Char(' '));
+    const auto wrap = [&] { control.shown = breakLines(control.text, font, stored.width() - frameWidth); };
+    const auto linesHeight = [&] { return heightOfLines(control.shown, exact); };
+
+    if (look.autosize) {
+        if (look.wrap) {
+            // Keeps its width and grows downward.
+            if (mayWrap) wrap();
+            control.design.setHeight(std::max(stored.height(), std::ceil(linesHeight()) + frameHeight));
+        } else {
+            // Grows to the right on one line, from its stored left edge.
+            control.design.setWidth(metrics.horizontalAdvance(control.text) + frameWidth + designPixels(30));
+            control.design.setHeight(std::max(stored.height(), metrics.height() + frameHeight));
+        }
         return;
     }
-    const QFontMetrics metrics(label->font());
-    if (!control.look.autosize) {
-        // A label with room for one line only keeps its text on that line.
-        const bool oneLine = storedHeight - frame < 2 * metrics.lineSpacing();
-        if (oneLine) label->setWordWrap(false);
-        // A caption set in this typeface may need a little more room than its
-        // table gives; a transparent one takes it (its size shows nowhere)
-        // rather than lose its last word or line.
-        if (!control.look.transparent) return;
-        if (oneLine) {
-            const int needed = metrics.horizontalAdvance(label->text()) + frame + 1;
-            if (needed <= storedWidth) return;
-            const int left = px(twips(row.geometry.a), scale_) + (control.container == nullptr ? offsetX_ : 0);
-            const int grow = needed - storedWidth;
-            const int shift = control.look.centred ? grow / 2 : control.look.right ? grow : 0;
-            label->setGeometry(left - shift, label->y(), needed, storedHeight);
-            return;
-        }
-        const QRect needed = metrics.boundingRect(QRect(0, 0, storedWidth - frame, 1 << 20),
-                                                  Qt::TextWordWrap | int(label->alignment()), label->text());
+    // A caption set in this typeface may need a little more room than its
+    // table gives; a transparent one takes it (its size shows nowhere) rather
+    // than lose its last word or line, and so does a result, whose digits are
+    // never cut.
+    const bool grows = look.transparent || look.border;
+    const auto growDown = [&] {
+        wrap();
         // Only a line whose letters would be cut counts: the captions are
         // capitals, which do not reach into the space kept below the baseline.
-        if (needed.height() - metrics.descent() + frame > storedHeight) {
-            label->resize(storedWidth, needed.height() + frame);
-        } else {
-            label->resize(storedWidth, storedHeight);
+        const double needed = std::ceil(linesHeight());
+        if (grows && needed - metrics.descent() + frameHeight > stored.height()) {
+            control.design.setHeight(needed + frameHeight);
         }
-        return;
-    }
-    if (control.look.wrap) {
-        // Keeps its width and grows downward.
-        const QRect needed = metrics.boundingRect(QRect(0, 0, storedWidth - frame, 1 << 20),
-                                                  Qt::TextWordWrap | int(label->alignment()), label->text());
-        label->resize(storedWidth, std::max(storedHeight, needed.height() + frame));
-    } else {
-        // Grows to the right on one line, from its stored left edge.
-        const int width = metrics.horizontalAdvance(label->text()) + frame + std::max(1, px(30, scale_));
-        label->resize(width, std::max(storedHeight, metrics.height() + frame));
-    }
+    };
+    // A label with room for one line only keeps its text on that line.
+    const bool oneLine = stored.height() - frameHeight < 2 * metrics.lineSpacing();
+    if (mayWrap && !oneLine) return growDown();
+    const double needed = metrics.horizontalAdvance(control.text) + frameWidth + 1;
+    if (needed <= stored.width() || !grows) return;
+    const QRectF wider = widened(stored, needed, look);
+    // Never across a line or frame it was drawn clear of: it takes another line instead.
+    if (look.transparent && mayWrap && crossesNewLine(control, stored, wider)) return growDown();
+    control.design = wider;
+    // What grows past the edge of its screen or frame moves back inside it.
+    const double edge = control.container != nullptr ? control.container->design.width() : kDesignWidth;
+    if (control.design.right() > edge) control.design.moveRight(std::max(edge, control.design.width()));
 }
 
 const Control* Screen::find(std::string_view control) const {
@@ -344,8 +495,8 @@ QWidget* Screen::widget(std::string_view control, const char* use) const {
 std::string Screen::text(std::string_view control) const {
     QWidget* w = widget(control, "text");
     QString out;
-    if (auto* label = qobject_cast<QLabel*>(w)) {
-        out = label->text();
+    if (qobject_cast<QLabel*>(w) != nullptr) {
+        out = find(control)->text;
     } else if (auto* field = qobject_cast<QLineEdit*>(w)) {
         out = field->text();
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
@@ -364,14 +515,15 @@ void Screen::setText(std::string_view control, std::string_view text) {
     QWidget* w = widget(control, "setText");
     const QString value = qs(text);
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        const Control* c = find(control);
+        Control& c = controls_[index_.at(control)];
         const QString before = label->text();
-        setLabelText(label, c->look, value);
-        fitToText(*c);
+        c.text = value;
+        decideLabel(c);
+        placeControl(c);
         if (auto* result = dynamic_cast<ResultLabel*>(label)) {
             result->announceChange(before);
         } else {
-            captionChanged(*label);
+            captionChanged(*label, value);
         }
     } else if (auto* field = qobject_cast<QLineEdit*>(w)) {
         field->setText(value);

@@ -45,6 +45,14 @@ struct Control {
     TypeFace face;
     QWidget* widget = nullptr;
     const Control* container = nullptr;  // frame holding it, if any
+    // What the layout decided at the design size, and only draws at other
+    // scales: where the control lies, in pixels of the design relative to its
+    // screen or frame; for a label the text it holds and that text as shown,
+    // broken into its lines; for a list the whole lines it shows.
+    QRectF design;
+    QString text;
+    QString shown;
+    int listRows = 0;
 };
 
 // A screen built from its layout table. Subclasses add the handlers of their
@@ -113,7 +121,10 @@ private:
     QWidget* widget(std::string_view control, const char* use) const;
     void build();
     void placeControl(const Control& control);
-    void fitToText(const Control& control);
+    void placeLabel(const Control& control, QRect box);
+    void decideLabel(Control& control) const;
+    void decideList(Control& control) const;
+    bool crossesNewLine(const Control& label, const QRectF& from, const QRectF& to) const;
 
     const ScreenLayout& layout_;
     ScreenHost& host_;

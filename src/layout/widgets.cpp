@@ -15,11 +15,32 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/fonts.h"
+#include "layout/scaling.h"
+
 namespace kobrix {
 
 namespace {
 QColor colourOf(Rgb rgb) { return QColor::fromRgb(rgb); }
+
+// A black border `width` pixels wide just inside `box`.
+void drawBorder(QPainter& painter, const QRect& box, int width) {
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), width), Qt::black);
+    painter.fillRect(QRect(box.left(), box.bottom() - width + 1, box.width(), width), Qt::black);
+    painter.fillRect(QRect(box.left(), box.top(), width, box.height()), Qt::black);
+    painter.fillRect(QRect(box.right() - width + 1, box.top(), width, box.height()), Qt::black);
+}
 }  // namespace
+
+void WrappingButton::setDesign(const QFont& font, QSizeF size) {
+    designFont_ = font;
+    designSize_ = size;
+    brokenFrom_.clear();
+    update();
+}
+
+// A narrow margin, so that captions break only where the button is really too small.
+double WrappingButton::designMargin() const { return std::max(2.0, std::floor(designSize_.height() / 12)); }
 
 void WrappingButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
@@ -34,11 +55,28 @@ void WrappingButton::paintEvent(QPaintEvent*) {
         focus.backgroundColor = palette().color(QPalette::Button);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
-    // A narrow margin, so that captions break only where the button is really too small.
-    const int margin = std::max(2, height() / 12);
+    if (brokenFrom_ != text() || lines_.isEmpty()) {
+        brokenFrom_ = text();
+        lines_ =
+            designSize_.isEmpty() ? text() : breakLines(text(), designFont_, designSize_.width() - 2 * designMargin());
+    }
+    const int margin = scaled(designMargin(), drawingScale(this));
     const QRect area = rect().adjusted(margin, 0, -margin, 0);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+    painter.drawText(area, Qt::AlignCenter, lines_);
+}
+
+void TextLabel::setBorder(int width, QMargins padding) {
+    border_ = width;
+    setContentsMargins(padding + QMargins(width, width, width, width));
+    update();
+}
+
+void TextLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (border_ <= 0) return;
+    QPainter painter(this);
+    drawBorder(painter, rect(), border_);
 }
 
 void WrappingButton::keyPressEvent(QKeyEvent* event) {
@@ -64,7 +102,7 @@ bool ScrollBar::event(QEvent* event) {
     return QScrollBar::event(event);
 }
 
-ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) { setTextInteractionFlags(Qt::TextSelectableByMouse); }
+ResultLabel::ResultLabel(QWidget* parent) : TextLabel(parent) { setTextInteractionFlags(Qt::TextSelectableByMouse); }
 
 void ResultLabel::announceChange(const QString& before) {
     const QString now = text();
@@ -143,10 +181,8 @@ void PictureWidget::draw(QPainter& painter, const PictureArt* art, bool stretche
         art->draw(painter);
         painter.restore();
     }
-    if (border) {
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    }
+    // A stretched picture's drawing does not depend on the scale; its border is the design's one pixel.
+    if (border) drawBorder(painter, rect, scale > 0 ? scaledStroke(1, scale) : 1);
 }
 
 PictureWidget::Drawing PictureWidget::drawAhead(const PictureArt* art, bool stretched, bool border, QSize size,
@@ -189,9 +225,7 @@ std::vector<std::pair<std::string_view, PictureWidget::Drawing>> drawPicturesAhe
                                                                                    double scale, qreal density) {
     // The loader's rounding of a twip size to pixels; a size that came out
     // otherwise would only leave the drawing unused.
-    const auto px = [scale](std::int64_t stored) {
-        return static_cast<int>(std::lround(twips(stored) * scale / 15.0));
-    };
+    const auto px = [scale](std::int64_t stored) { return scaled(designPixels(twips(stored)), scale); };
     // A screen fills its background with its own colour.
     const QRgb ground = parseColour(layout.background).value_or(0) | 0xFF000000u;
     std::vector<std::pair<std::string_view, PictureWidget::Drawing>> drawings;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>
@@ -17,15 +18,50 @@
 namespace kobrix {
 
 // A push button whose caption breaks onto further lines at blanks when it is
-// wider than the button, as the screens' long captions need.
+// wider than the button, as the screens' long captions need. Where it breaks
+// is decided at the design size, so a caption keeps its lines at every scale.
 class WrappingButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
+    // The button's type and size at the design size.
+    void setDesign(const QFont& font, QSizeF size);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     // Enter presses a focused button as Space does.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    double designMargin() const;
+
+    QFont designFont_;
+    QSizeF designSize_;
+    QString brokenFrom_;
+    QString lines_;
+};
+
+// A label whose border, when it has one, is black and drawn at the layout's
+// scale, with the text kept a little way inside it.
+class TextLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    // The border and the room between it and the text, in pixels at the current scale.
+    void setBorder(int width, QMargins padding);
+    bool hasBorder() const { return border_ > 0; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int border_ = 0;
+};
+
+// A list box that shows whole entries only: the room below the last whole
+// entry is left blank instead of showing part of the next.
+class EntryList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    void setBlankBelow(int pixels) { setViewportMargins(0, 0, 0, pixels); }
 };
 
 // A scroll bar that lets go of the mouse when a message box comes up over
@@ -46,7 +82,7 @@ protected:
 
 // A label that shows a computed value: its text can be selected and copied,
 // never edited, and assistive technology hears of every new value.
-class ResultLabel : public QLabel {
+class ResultLabel : public TextLabel {
 public:
     explicit ResultLabel(QWidget* parent);
     // Tells assistive technology that the text changed from `before` to the one shown now.

@@ -24,6 +24,7 @@
 
 #include "layout/fonts.h"
 #include "scenario/mouse.h"
+#include "layout/scaling.h"
 #include "shell/printing.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
@@ -553,8 +554,8 @@ private:
         if (property == "font") {
             const QFont font = widget->font();
             const TypeFace face = c->face;
-            const bool applied = scaledFont(face, s->scale()).pixelSize() == font.pixelSize();
-            const double points = applied ? face.points : font.pixelSize() / s->scale() * 0.75;
+            const bool applied = scaledFont(face, s->scale()).pointSizeF() == font.pointSizeF();
+            const double points = applied ? face.points : QFontInfo(font).pointSizeF() / s->scale();
             std::string found = formatPoints(points);
             if (font.bold()) found += " b";
             if (font.italic()) found += " i";
@@ -619,8 +620,10 @@ private:
         }
     }
 
-    // Back from pixels to the stored twips: 15 twips a pixel at scale 1.
-    static int toTwips(int pixels, double scale) { return static_cast<int>(std::lround(pixels / scale)) * 15; }
+    // Back from pixels to the stored twips, whole pixels of the design.
+    static int toTwips(int pixels, double scale) {
+        return static_cast<int>(std::lround(pixels / scale) * kTwipsPerPixel);
+    }
 
     static std::pair<int, int> position(const Screen& s, const Control& c) {
         if (c.row->kind == ControlKind::Line) return {twips(c.row->geometry.a), twips(c.row->geometry.b)};

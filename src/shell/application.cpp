@@ -12,21 +12,11 @@
 
 #include "layout/accessible_names.h"
 #include "layout/fonts.h"
-#include "layout/screen.h"
+#include "layout/scaling.h"
 
 namespace kobrix {
 
 namespace {
-
-// The scale a control is drawn at: its screen's; outside a screen (a message
-// box), the growth of its type over the screens' own 13 pixels.
-double scaleOf(const QWidget* widget) {
-    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        if (const auto* screen = dynamic_cast<const Screen*>(w)) return screen->scale();
-    }
-    if (widget == nullptr) return 1.0;
-    return std::max(1.0, widget->font().pixelSize() / 13.0);
-}
 
 // The classic focus mark: a dotted rectangle in the colour that stands out
 // from the ground, its dots and their spacing as large as the layout's pixels.
@@ -53,22 +43,20 @@ QRect inset(const QRect& rect, double scale, int pixels) {
 }
 
 // The classic Windows style (the plain bevels these screens were drawn for,
-// and quicker to paint than gradients), with the marks of option buttons
-// growing with their type, so that they keep their size beside the text when
-// the screens are scaled up.
+// and quicker to paint than gradients), drawn at the scale of the screen it
+// paints on: every length it measures, and every frame, bevel and mark it
+// draws, grows with the layout, so that a screen at twice the size is the
+// design with every pixel doubled.
 class ScaledStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         const int base = QProxyStyle::pixelMetric(metric, option, widget);
-        const bool mark = metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight ||
-                          metric == PM_IndicatorWidth || metric == PM_IndicatorHeight;
-        if (!mark || widget == nullptr) return base;
-        // The screens' option type is 13 pixels high at their own size.
-        const int pixels = widget->font().pixelSize();
-        if (pixels <= 13) return base;
-        return static_cast<int>(std::lround(base * pixels / 13.0));
+        const double scale = scaleFor(widget);
+        // Zero and the negative answers ("no limit", "overlap") are no lengths.
+        if (scale == 1.0 || base <= 0 || metric == PM_MaximumDragDistance) return base;
+        return std::max(1, scaled(base, scale));
     }
 
     // Every control with the keyboard focus shows it, however the focus came.
@@ -79,24 +67,36 @@ public:
             const QColor ground = focus != nullptr && focus->backgroundColor.isValid()
                                       ? focus->backgroundColor
                                       : option->palette.color(QPalette::Window);
-            drawFocusRectangle(painter, option->rect, scaleOf(widget), ground);
+            drawFocusRectangle(painter, option->rect, scaleFor(widget), ground);
             return;
         }
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (!drawnAtDesignSize(element)) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        } else {
+            atDesignSize(option, painter, widget, [&](QStyleOption* design) {
+                // The base style lines a sunken frame with the window's colour,
+                // which on these screens is the screen's own: a field's frame is
+                // lined with the button face, as the bevels are.
+                if (element == PE_Frame || element == PE_FrameLineEdit || element == PE_PanelLineEdit) {
+                    design->palette.setColor(QPalette::Window, design->palette.color(QPalette::Button));
+                }
+                QProxyStyle::drawPrimitive(element, design, painter, widget);
+            });
+        }
         // A field shows a frame besides its caret, just inside its sunken
         // edge, clear of the text; the edit line of a combo box, which has no
         // edge of its own, shows it at its border.
-        if (element == PE_PanelLineEdit && (option->state & State_HasFocus)) {
+        if (element == PE_PanelLineEdit && (option->state & State_HasFocus) && designDepth_ == 0) {
             const auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(option);
             const int edge = panel != nullptr ? std::max(0, panel->lineWidth) : 0;
-            drawFocusRectangle(painter, option->rect.adjusted(edge, edge, -edge, -edge), scaleOf(widget),
+            drawFocusRectangle(painter, option->rect.adjusted(edge, edge, -edge, -edge), scaleFor(widget),
                                option->palette.color(QPalette::Base));
         }
     }
 
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
         // Inside the bevel: its two pixels and one more, at the layout's scale.
-        if (element == SE_PushButtonFocusRect) return inset(option->rect, scaleOf(widget), 3);
+        if (element == SE_PushButtonFocusRect) return inset(option->rect, scaleFor(widget), 3);
         return QProxyStyle::subElementRect(element, option, widget);
     }
 
@@ -106,20 +106,130 @@ public:
         // A list marks its focus on its frame, which its entries never cover.
         if (element == CE_ShapedFrame && (option->state & State_HasFocus) && widget != nullptr &&
             widget->inherits("QAbstractItemView")) {
-            drawFocusRectangle(painter, option->rect, scaleOf(widget), option->palette.color(QPalette::Window));
+            drawFocusRectangle(painter, option->rect, scaleFor(widget), option->palette.color(QPalette::Window));
         }
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
+        if (control == CC_ComboBox) {
+            // A combo box's arrow button has a fixed width in the base style, not a metric.
+            atDesignSize(option, painter, widget, [&](QStyleOption* design) {
+                QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(design), painter,
+                                                widget);
+            });
+            return;
+        }
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         // A scroll bar marks its thumb.
         if (control == CC_ScrollBar && (option->state & State_HasFocus)) {
-            const double scale = scaleOf(widget);
+            const double scale = scaleFor(widget);
             const QRect thumb = subControlRect(CC_ScrollBar, option, SC_ScrollBarSlider, widget);
             drawFocusRectangle(painter, inset(thumb, scale, 3), scale, option->palette.color(QPalette::Button));
         }
     }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        const double scale = scaleFor(widget);
+        if (control == CC_GroupBox && part == SC_GroupBoxLabel && scale != 1.0) {
+            // The base style sets a frame's title in by a fixed 8 pixels.
+            constexpr int kTitleIndent = 8;
+            const QRect title = QProxyStyle::subControlRect(control, option, part, widget);
+            const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+            if (box == nullptr || (box->textAlignment & Qt::AlignHCenter) != 0) return title;
+            const int more = scaled(kTitleIndent, scale) - kTitleIndent;
+            return title.translated((box->textAlignment & Qt::AlignRight) != 0 ? -more : more, 0);
+        }
+        if (control != CC_ComboBox || scale == 1.0) return QProxyStyle::subControlRect(control, option, part, widget);
+        // The part where it lies at the design size, scaled.
+        const QRect rect = option->rect;
+        const QRect design = designRect(rect, scale);
+        QRect found;
+        withRect(option, design, scale, [&](QStyleOption* designOption) {
+            ++designDepth_;
+            found = QProxyStyle::subControlRect(control, static_cast<const QStyleOptionComplex*>(designOption), part,
+                                                widget);
+            --designDepth_;
+        });
+        const double sx = rect.width() / double(std::max(1, design.width()));
+        const double sy = rect.height() / double(std::max(1, design.height()));
+        const int left = static_cast<int>(std::lround(found.left() * sx));
+        const int top = static_cast<int>(std::lround(found.top() * sy));
+        const int right = static_cast<int>(std::lround((found.right() + 1) * sx));
+        const int bottom = static_cast<int>(std::lround((found.bottom() + 1) * sy));
+        return QRect(rect.x() + left, rect.y() + top, right - left, bottom - top);
+    }
+
+private:
+    // What the base style draws with lines of fixed width: drawn at the design
+    // size and magnified, lines and all.
+    static bool drawnAtDesignSize(PrimitiveElement element) {
+        switch (element) {
+            case PE_Frame:
+            case PE_FrameLineEdit:
+            case PE_PanelLineEdit:
+            case PE_FrameDefaultButton:
+            case PE_FrameButtonBevel:
+            case PE_PanelButtonCommand:
+            case PE_PanelButtonBevel:
+            case PE_PanelButtonTool:
+            case PE_FrameGroupBox:
+            case PE_IndicatorRadioButton:
+            case PE_IndicatorCheckBox:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    // Inside a drawing at the design size, everything is measured at it.
+    double scaleFor(const QWidget* widget) const { return designDepth_ > 0 ? 1.0 : drawingScale(widget); }
+
+    static QRect designRect(const QRect& rect, double scale) {
+        return QRect(0, 0, std::max(1, static_cast<int>(std::lround(rect.width() / scale))),
+                     std::max(1, static_cast<int>(std::lround(rect.height() / scale))));
+    }
+
+    // Calls `use` with a copy of `option`, of its own kind, covering `rect`:
+    // the option at the design size when `scale` is the one it was made at.
+    template <class Use>
+    static void withRect(const QStyleOption* option, const QRect& rect, double scale, Use&& use) {
+        const auto copy = [&](auto typed) {
+            typed.rect = rect;
+            use(&typed);
+        };
+        if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option)) return copy(*combo);
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) return copy(*button);
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+            // A frame's widths were measured at the scale drawn.
+            QStyleOptionFrame design(*frame);
+            design.lineWidth = static_cast<int>(std::lround(frame->lineWidth / scale));
+            design.midLineWidth = static_cast<int>(std::lround(frame->midLineWidth / scale));
+            return copy(design);
+        }
+        if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option)) return copy(*focus);
+        copy(*option);
+    }
+
+    // Draws with `draw` at the design size of `option`'s rectangle, magnified
+    // to fill that rectangle exactly.
+    template <class Draw>
+    void atDesignSize(const QStyleOption* option, QPainter* painter, const QWidget* widget, Draw&& draw) const {
+        const double scale = scaleFor(widget);
+        if (scale == 1.0 || painter == nullptr) return withRect(option, option->rect, 1.0, draw);
+        const QRect rect = option->rect;
+        const QRect design = designRect(rect, scale);
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / double(design.width()), rect.height() / double(design.height()));
+        ++designDepth_;
+        withRect(option, design, scale, draw);
+        --designDepth_;
+        painter->restore();
+    }
+
+    mutable int designDepth_ = 0;
 };
 
 }  // namespace

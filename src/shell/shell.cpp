@@ -15,12 +15,6 @@
 
 namespace kobrix {
 
-Fit fitFor(int width, int height) {
-    const double scale = std::max(0.05, std::min(width / 640.0, height / 480.0));
-    const int offsetX = std::max(0, static_cast<int>(std::lround((width - 640.0 * scale) / 2.0)));
-    return {scale, offsetX};
-}
-
 namespace {
 
 // The window is a frame to assistive technology, named after its title.
@@ -150,6 +144,8 @@ void Shell::fitToWindow() {
     const QSize size = window_->size();
     top_->setGeometry(0, 0, size.width(), size.height());
     const Fit fit = fitFor(size.width(), size.height());
+    // Message boxes take the scale of the window they belong to.
+    setDrawingScale(window_.get(), fit.scale);
     top_->place(fit.scale, fit.offsetX);
 }
 
@@ -162,8 +158,6 @@ void Shell::endProgram() {
 double Shell::layoutScale() const { return fitFor(window_->width(), window_->height()).scale; }
 int Shell::layoutOffsetX() const { return fitFor(window_->width(), window_->height()).offsetX; }
 
-std::unique_ptr<LinePrinter> Shell::openPrinter() {
-    return options_.openPrinter ? options_.openPrinter() : nullptr;
-}
+std::unique_ptr<LinePrinter> Shell::openPrinter() { return options_.openPrinter ? options_.openPrinter() : nullptr; }
 
 }  // namespace kobrix

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "layout/scaling.h"
 #include "layout/screen.h"
 
 namespace kobrix {
@@ -73,12 +74,5 @@ private:
     Screen* top_ = nullptr;
     bool ended_ = false;
 };
-
-// Scale and horizontal offset that fit a 640 x 480 layout into a client area.
-struct Fit {
-    double scale;
-    int offsetX;
-};
-Fit fitFor(int width, int height);
 
 }  // namespace kobrix

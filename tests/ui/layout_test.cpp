@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,19 +16,12 @@
 
 #include "layout/look.h"
 #include "layout/screen.h"
+#include "no_host.h"
 #include "shell/application.h"
 #include "shell/registry.h"
 
 namespace kobrix {
 namespace {
-
-class NoHost : public ScreenHost {
-public:
-    void show(std::string_view) override {}
-    void hide(std::string_view) override {}
-    void endProgram() override {}
-    std::unique_ptr<LinePrinter> openPrinter() override { return nullptr; }
-};
 
 TEST(ScreenTables, EveryRowIsWellFormed) {
     NoHost host;
@@ -89,6 +83,8 @@ constexpr ControlRow kFixtureRows[] = {
     {"Label4", Label, {6000, 120, 1215, 495}, 8, "9.75 b", "Y, c", "HOURS WORKED AT TIME AND A HALF"},
     {"Label5", Label, {6000, 840, 600, 375}, 10, "13.5 b", "Y, r", "MAX. W ="},
     {"Label6", Label, {6000, 1440, 600, 375}, 11, "13.5 b", "W", "0.666666666666667"},
+    {"Line2", Line, {7860, 1920, 7860, 2640}, -1, "", "colour #FFFF00, width 2"},
+    {"Label7", Label, {6000, 2040, 1800, 375}, 12, "9.75 b", "Y", "RESISTANCE IN OHMS"},
 };
 
 constexpr ScreenLayout kFixture{"FIXTURE", "FIXTURE", "#004040", "12 b", kFixtureRows};
@@ -108,15 +104,15 @@ TEST_F(Loader, PlacesRowsInPixelsOfFifteenTwips) {
     screen.place(2.0, 10);
     EXPECT_EQ(widget("Frame1")->pos(), QPoint(10 + 400, 144));
     EXPECT_EQ(widget("Option2")->pos(), QPoint(16, 112));
-    EXPECT_EQ(widget("Text1")->font().pixelSize(), 36);  // 13.5 points at twice the size
+    EXPECT_EQ(QFontInfo(widget("Text1")->font()).pixelSize(), 36);  // 13.5 points at twice the size
 }
 
 TEST_F(Loader, AppliesTypeAndLook) {
     const QFont field = widget("Text1")->font();
-    EXPECT_EQ(field.pixelSize(), 18);
+    EXPECT_EQ(QFontInfo(field).pixelSize(), 18);
     EXPECT_TRUE(field.bold());
     // No type of its own: the screen's.
-    EXPECT_EQ(widget("Combo1")->font().pixelSize(), 16);
+    EXPECT_EQ(QFontInfo(widget("Combo1")->font()).pixelSize(), 16);
     auto* caption = static_cast<QLabel*>(widget("Label1"));
     EXPECT_FALSE(caption->autoFillBackground());
     EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(0xFFFF00));
@@ -160,9 +156,20 @@ TEST_F(Loader, CaptionsTakeTheRoomTheirTextNeedsAndNumbersStayOnOneLine) {
     EXPECT_GT(oneLine.width(), 40);
     EXPECT_EQ(oneLine.right(), 400 + 40 - 1);
     EXPECT_EQ(oneLine.height(), 25);
-    // A result box keeps its size; its number is cut at the edge, never broken.
-    EXPECT_EQ(widget("Label6")->size(), QSize(40, 25));
-    EXPECT_FALSE(static_cast<QLabel*>(widget("Label6"))->wordWrap());
+    // A result box too narrow for its number widens (it is never cut, nor
+    // broken at its decimal point), keeping its height.
+    const QRect result = widget("Label6")->geometry();
+    EXPECT_EQ(result.topLeft(), QPoint(400, 96));
+    EXPECT_GT(result.width(), QFontMetrics(widget("Label6")->font()).horizontalAdvance("0.666666666666667"));
+    EXPECT_EQ(result.height(), 25);
+    EXPECT_EQ(static_cast<QLabel*>(widget("Label6"))->text(), "0.666666666666667");
+    // Widening would take it across the line beside it: it takes a second line instead.
+    const QRect beside = widget("Label7")->geometry();
+    EXPECT_EQ(beside.topLeft(), QPoint(400, 136));
+    EXPECT_EQ(beside.width(), 120);
+    EXPECT_GT(beside.height(), 25);
+    EXPECT_EQ(static_cast<QLabel*>(widget("Label7"))->text(), "RESISTANCE IN\nOHMS");
+    EXPECT_EQ(screen.text("Label7"), "RESISTANCE IN OHMS");
 }
 
 TEST_F(Loader, DrawnControlsLieBeneathWindowedOnes) {

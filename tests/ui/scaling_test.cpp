@@ -1,0 +1,163 @@
+// One picture at every window size: a screen laid out at 640 x 480 and drawn
+// larger or smaller keeps its lines, its places and its pixels.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/message_box.h"
+#include "layout/scaling.h"
+#include "no_host.h"
+#include "shell/registry.h"
+#include "shell/shell.h"
+
+namespace kobrix {
+namespace {
+
+// Window sizes a user meets, and the scales they give (the design is 640 x 480).
+constexpr double kScales[] = {800 / 640.0, 1024 / 640.0, 2.0, 1080 / 480.0, 0.75};
+
+std::string where(const Screen& screen, const Control& control, double scale) {
+    return std::string(screen.name()) + "." + std::string(control.row->name) + " at scale " + std::to_string(scale);
+}
+
+// Every label of every screen shows the same words on the same lines at
+// every scale, none of them wider than its label, and every control lies
+// where the design puts it, times the scale.
+TEST(Scaling, EveryScreenKeepsItsLinesAndPlacesAtEveryScale) {
+    NoHost host;
+    for (const ScreenEntry& entry : screenRegistry()) {
+        const auto screen = entry.create(host);
+        screen->place(1.0, 0);
+        struct Seen {
+            QString text;
+            QRect geometry;
+        };
+        std::vector<Seen> design;
+        for (const Control& control : screen->controls()) {
+            const auto* label = qobject_cast<const QLabel*>(control.widget);
+            design.push_back({label != nullptr ? label->text() : QString(), control.widget->geometry()});
+        }
+        for (const double scale : kScales) {
+            screen->place(scale, 0);
+            for (std::size_t i = 0; i < screen->controls().size(); ++i) {
+                const Control& control = screen->controls()[i];
+                const QRect at = control.widget->geometry();
+                const QRect was = design[i].geometry;
+                const std::string name = where(*screen, control, scale);
+                // Each edge rounds on its own, and a line's box keeps a pixel of room around the pen.
+                const double slack = control.row->kind == ControlKind::Line ? 2 + 2 * scale : 1.5;
+                // A caption that takes a pixel more keeps its centre or right edge.
+                const double widened = std::max(0.0, at.width() - was.width() * scale);
+                EXPECT_NEAR(at.x(), was.x() * scale, slack + widened) << name;
+                EXPECT_NEAR(at.y(), was.y() * scale, slack) << name;
+                EXPECT_NEAR(at.height(), was.height() * scale, slack) << name;
+                const auto* label = qobject_cast<const QLabel*>(control.widget);
+                if (label == nullptr) {
+                    EXPECT_NEAR(at.width(), was.width() * scale, slack) << name;
+                    continue;
+                }
+                EXPECT_EQ(label->text(), design[i].text) << name;
+                EXPECT_FALSE(label->wordWrap()) << name;
+                if (!control.look.transparent) continue;
+                // A caption may take a pixel more than its scaled width, never lose a letter.
+                const QFontMetricsF metrics(label->font());
+                for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+                    EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width())
+                        << name << " " << line.toStdString();
+                }
+                EXPECT_GE(at.width(), std::floor(was.width() * scale)) << name;
+                EXPECT_LE(at.width(), was.width() * scale + 2 + 0.02 * at.width()) << name;
+            }
+        }
+    }
+}
+
+// A caption and a result decided at the design size, whatever the window's
+// size when they were set.
+TEST(Scaling, TextSetAtAnyScaleBreaksAsAtTheDesignSize) {
+    NoHost host;
+    const auto index = findScreen("INDEX")->create(host);
+    const auto broken = [&](double scale, const char* text) {
+        index->place(scale, 0);
+        index->setText("Label6", text);
+        index->setText("Label2", "0.666666666666667");
+        const auto* label = static_cast<const QLabel*>(index->find("Label6")->widget);
+        const auto* result = static_cast<const QLabel*>(index->find("Label2")->widget);
+        index->place(1.0, 0);
+        return std::make_pair(label->text(), result->geometry());
+    };
+    const char* caption = "NUMBER OF DIVISIONS TO BE CUT AT ONCE";
+    const auto design = broken(1.0, caption);
+    for (const double scale : kScales) EXPECT_EQ(broken(scale, caption), design) << scale;
+    EXPECT_EQ(index->text("Label6"), caption);
+}
+
+// Drawn at 640 x 480, then at 1280 x 960, then at 640 x 480 again: the same pixels as the first time.
+TEST(Scaling, AWindowReturnedToASizeShowsTheSamePicture) {
+    Shell shell({.onEnd = [] {}, .openPrinter = nullptr});
+    shell.start();
+    shell.window().show();
+    const auto grabAt = [&](int width, int height) {
+        shell.window().resize(width, height);
+        QCoreApplication::processEvents();
+        shell.fitToWindow();
+        return shell.window().grab().toImage();
+    };
+    for (const ScreenEntry& entry : screenRegistry()) {
+        shell.show(entry.name);
+        const QImage first = grabAt(640, 480);
+        grabAt(1280, 960);
+        grabAt(1024, 768);
+        EXPECT_TRUE(grabAt(640, 480) == first) << entry.name;
+    }
+}
+
+// A message box at twice the size is the same box with every length doubled.
+TEST(Scaling, MessageBoxesGrowWithTheirWindow) {
+    const auto boxAt = [](double scale) {
+        QWidget window;
+        setDrawingScale(&window, scale);
+        QSize size;
+        QRect text;
+        QRect button;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            size = box->size();
+            for (auto* label : box->findChildren<QLabel*>()) {
+                if (label->isVisible()) text = label->geometry();
+            }
+            QAbstractButton* ok = box->buttons().front();
+            button = QRect(ok->mapTo(box, QPoint(0, 0)), ok->size());
+            box->accept();
+        });
+        answer.start(10);
+        showMessage(&window, "YOU MUST ENTER A VALUE IN THE BOX'S");
+        return std::make_tuple(size, text, button);
+    };
+    const auto [size1, text1, button1] = boxAt(1.0);
+    const auto [size2, text2, button2] = boxAt(2.0);
+    EXPECT_NEAR(size2.width(), 2 * size1.width(), 4);
+    EXPECT_NEAR(size2.height(), 2 * size1.height(), 4);
+    EXPECT_EQ(button2.size(), 2 * button1.size());
+    // No icon: the text stands in the middle, over the button.
+    for (const auto& [size, text, button] : {std::tie(size1, text1, button1), std::tie(size2, text2, button2)}) {
+        EXPECT_NEAR(text.center().x(), size.width() / 2.0, 1.5);
+        EXPECT_NEAR(button.center().x(), size.width() / 2.0, 1.5);
+    }
+}
+
+}  // namespace
+}  // namespace kobrix
