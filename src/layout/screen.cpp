@@ -261,8 +261,10 @@ void Screen::placeControl(const Control& control) {
     const int shiftX = control.container == nullptr ? offsetX_ : 0;
     if (row.kind == ControlKind::Line) {
         auto* line = static_cast<LineWidget*>(w);
-        const QPointF from(twips(row.geometry.a) * scale_ / kTwipsPerPixel, twips(row.geometry.b) * scale_ / kTwipsPerPixel);
-        const QPointF to(twips(row.geometry.c) * scale_ / kTwipsPerPixel, twips(row.geometry.d) * scale_ / kTwipsPerPixel);
+        const QPointF from(twips(row.geometry.a) * scale_ / kTwipsPerPixel,
+                           twips(row.geometry.b) * scale_ / kTwipsPerPixel);
+        const QPointF to(twips(row.geometry.c) * scale_ / kTwipsPerPixel,
+                         twips(row.geometry.d) * scale_ / kTwipsPerPixel);
         const double pad = std::ceil(line->penWidth() * scale_ / 2.0) + 1;
         const QRectF bounds = QRectF(from, to).normalized().adjusted(-pad, -pad, pad, pad);
         const QRect box = bounds.toAlignedRect();

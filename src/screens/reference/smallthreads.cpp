@@ -56,7 +56,7 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"SMALLTHREADS", "SMALL THREADS", "#FFFF80", "", kRows};
 
-constexpr std::array kTableRows = {"Label5", "Label6",  "Label7",  "Label8",  "Label9",
+constexpr std::array kTableRows = {"Label5",  "Label6",  "Label7",  "Label8",  "Label9",
                                    "Label10", "Label11", "Label12", "Label13", "Label14"};
 
 // The row texts set their values apart with runs of blanks, which put each

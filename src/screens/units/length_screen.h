@@ -27,5 +27,4 @@ void showDistanceConversion(Screen& screen, const DistanceConversion& conversion
 // handlers: the unit names stay as they are.
 void clearOptions(Screen& screen, const OptionGroup& group);
 
-
 }  // namespace kobrix::units
