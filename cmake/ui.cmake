@@ -92,10 +92,15 @@ foreach(document kobrix.1 changelog)
   execute_process(COMMAND gzip -9nc "${CMAKE_CURRENT_SOURCE_DIR}/packaging/${document}"
                   OUTPUT_FILE "${KOBRIX_GZIPPED}/${document}.gz" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
-# The package's version comes from the project; a release names it in the changelog too.
+# The package's version comes from the project; a release names it in the
+# changelog and the manual page too.
 file(STRINGS packaging/changelog KOBRIX_CHANGELOG_TOP LIMIT_COUNT 1)
 if(NOT KOBRIX_CHANGELOG_TOP MATCHES "^kobrix \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/changelog does not begin with version ${PROJECT_VERSION}: ${KOBRIX_CHANGELOG_TOP}")
+endif()
+file(STRINGS packaging/kobrix.1 KOBRIX_MAN_TITLE REGEX "^\\.TH ")
+if(NOT KOBRIX_MAN_TITLE MATCHES "\"kobrix ${PROJECT_VERSION}\"")
+  message(FATAL_ERROR "packaging/kobrix.1 is not the manual of version ${PROJECT_VERSION}: ${KOBRIX_MAN_TITLE}")
 endif()
 install(FILES "${KOBRIX_GZIPPED}/kobrix.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES "${KOBRIX_GZIPPED}/changelog.gz" packaging/copyright DESTINATION ${KOBRIX_DOC_DIR})
