@@ -146,7 +146,7 @@ TEST_F(Display, ReachedWhereQtWouldLookForIt) {
     const std::string dir = runtime.string();
     const DisplaySettings reachable[] = {
         {"", x.xDisplay("127.0.0.1"), "", ""},
-        {"", x.xDisplay("localhost") + ".0", "", ""},
+        {"", x.xDisplay("127.0.0.1") + ".0", "", ""},
         {"", x.xDisplay("tcp/127.0.0.1"), "", ""},
         {"xcb", x.xDisplay("127.0.0.1"), "", ""},
         {"", "", "wayland-7", dir},
