@@ -8,6 +8,7 @@ add_executable(kobrix-bench bench/kobrix_bench.cpp bench/converter_direct.cpp)
 target_link_libraries(kobrix-bench PRIVATE kobrix_ui benchmark::benchmark)
 
 add_executable(kobrix-bench-floor bench/floor.cpp)
-target_link_libraries(kobrix-bench-floor PRIVATE Qt6::Widgets)
+target_link_libraries(kobrix-bench-floor PRIVATE Qt6::Widgets kobrix_options)
 
 add_executable(kobrix-bench-startup bench/startup_timer.cpp)
+target_link_libraries(kobrix-bench-startup PRIVATE kobrix_options)

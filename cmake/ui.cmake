@@ -1,7 +1,6 @@
 # The window side: layout, shell, screens, the program and the scenario runner.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets PrintSupport Test)
 qt_standard_project_setup()
-add_compile_definitions(QT_NO_CONTEXTLESS_CONNECT QT_NO_KEYWORDS)
 
 # The typeface travels inside the program so that text wraps alike everywhere.
 set(KOBRIX_FONT_DIR "/usr/share/fonts/truetype/liberation2" CACHE PATH "Where Liberation Sans 2 is installed")
@@ -19,18 +18,21 @@ file(GLOB_RECURSE KOBRIX_UI_SOURCES CONFIGURE_DEPENDS
   src/layout/*.cpp src/shell/*.cpp src/screens/*.cpp src/common/message_box.cpp)
 add_library(kobrix_ui STATIC ${KOBRIX_UI_SOURCES})
 target_link_libraries(kobrix_ui PUBLIC kobrix_core Qt6::Widgets Qt6::PrintSupport)
+# QT_NO_CONTEXTLESS_CONNECT only takes effect from Qt 6.7; until then
+# scripts/check-connects.sh finds them.
+target_compile_definitions(kobrix_ui PUBLIC QT_NO_CONTEXTLESS_CONNECT QT_NO_KEYWORDS)
 qt_add_resources(kobrix_ui kobrix_fonts PREFIX "/fonts" BASE "${CMAKE_CURRENT_BINARY_DIR}/fonts" FILES ${KOBRIX_FONT_FILES})
 
 add_executable(kobrix src/app/main.cpp)
-target_link_libraries(kobrix PRIVATE kobrix_ui)
+target_link_libraries(kobrix PRIVATE kobrix_ui kobrix_cli)
 
 file(GLOB KOBRIX_SCENARIO_SOURCES CONFIGURE_DEPENDS src/scenario/*.cpp)
 add_executable(kobrix-scenario ${KOBRIX_SCENARIO_SOURCES})
 target_link_libraries(kobrix-scenario PRIVATE kobrix_ui Qt6::Test)
 
 # The layout tables of every screen, checked as data and as built widgets.
-file(GLOB KOBRIX_UI_TESTS CONFIGURE_DEPENDS tests/ui/*.cpp)
-if(KOBRIX_UI_TESTS)
+if(KOBRIX_TESTS)
+  file(GLOB KOBRIX_UI_TESTS CONFIGURE_DEPENDS tests/ui/*.cpp)
   add_executable(kobrix-ui-tests ${KOBRIX_UI_TESTS})
   target_link_libraries(kobrix-ui-tests PRIVATE kobrix_ui GTest::gtest Qt6::Test)
   gtest_discover_tests(kobrix-ui-tests PROPERTIES LABELS ui ENVIRONMENT QT_QPA_PLATFORM=offscreen DISCOVERY_TIMEOUT 60
@@ -44,6 +46,10 @@ foreach(scenario ${KOBRIX_SCENARIOS})
   add_test(NAME "scenario.${stem}" COMMAND kobrix-scenario "${scenario}")
   set_tests_properties("scenario.${stem}" PROPERTIES LABELS ui ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
 endforeach()
+
+# The program's command line, run as a user runs it.
+add_test(NAME program.command-line COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/command_line.sh" $<TARGET_FILE:kobrix>)
+set_tests_properties(program.command-line PROPERTIES LABELS ui TIMEOUT 60)
 
 # The runner itself must fail scenarios that are wrong, loudly.
 add_test(NAME scenario.runner-fails-what-is-wrong COMMAND kobrix-scenario "${CMAKE_CURRENT_SOURCE_DIR}/tests/runner/must_fail.scn")
@@ -60,7 +66,7 @@ install(FILES packaging/${KOBRIX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTAL
 install(FILES packaging/${KOBRIX_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 add_executable(make_icons packaging/make_icons.cpp)
-target_link_libraries(make_icons PRIVATE Qt6::Gui)
+target_link_libraries(make_icons PRIVATE Qt6::Gui kobrix_options)
 set(KOBRIX_ICON_SIZES 16 24 32 48 64 128 256)
 set(KOBRIX_ICON_DIR "${CMAKE_CURRENT_BINARY_DIR}/icons")
 set(KOBRIX_ICON_FILES "")
@@ -73,16 +79,49 @@ add_custom_command(OUTPUT ${KOBRIX_ICON_FILES}
   COMMAND ${CMAKE_COMMAND} -E make_directory "${KOBRIX_ICON_DIR}"
   COMMAND make_icons "${KOBRIX_ICON_DIR}" ${KOBRIX_ICON_SIZES}
   DEPENDS make_icons VERBATIM)
-add_custom_target(kobrix_icons ALL DEPENDS ${KOBRIX_ICON_FILES})
+# The window carries the same icons as the desktop.
+qt_add_resources(kobrix_ui kobrix_icons PREFIX "/icons" BASE "${KOBRIX_ICON_DIR}" FILES ${KOBRIX_ICON_FILES})
 
-# A Debian package: cpack -G DEB in the build folder.
+# The manual page and the package's documents go in compressed, without a
+# time stamp, as Debian wants them.
+set(KOBRIX_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/kobrix)
+set(KOBRIX_GZIPPED "${CMAKE_CURRENT_BINARY_DIR}/gzipped")
+file(MAKE_DIRECTORY "${KOBRIX_GZIPPED}")
+foreach(document kobrix.1 changelog)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/packaging/${document}")
+  execute_process(COMMAND gzip -9nc "${CMAKE_CURRENT_SOURCE_DIR}/packaging/${document}"
+                  OUTPUT_FILE "${KOBRIX_GZIPPED}/${document}.gz" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+# The package's version comes from the project; a release names it in the
+# changelog and the manual page too.
+file(STRINGS packaging/changelog KOBRIX_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT KOBRIX_CHANGELOG_TOP MATCHES "^kobrix \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog does not begin with version ${PROJECT_VERSION}: ${KOBRIX_CHANGELOG_TOP}")
+endif()
+file(STRINGS packaging/kobrix.1 KOBRIX_MAN_TITLE REGEX "^\\.TH ")
+if(NOT KOBRIX_MAN_TITLE MATCHES "\"kobrix ${PROJECT_VERSION}\"")
+  message(FATAL_ERROR "packaging/kobrix.1 is not the manual of version ${PROJECT_VERSION}: ${KOBRIX_MAN_TITLE}")
+endif()
+install(FILES "${KOBRIX_GZIPPED}/kobrix.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES "${KOBRIX_GZIPPED}/changelog.gz" packaging/copyright DESTINATION ${KOBRIX_DOC_DIR})
+install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kobrix)
+# Packaging needs only what is installed built (scripts/package builds kobrix).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+
+# A Debian package: scripts/package, or cpack -G DEB in the build folder.
 set(CPACK_PACKAGE_NAME kobrix)
 set(CPACK_PACKAGE_VENDOR KOBRIX)
 set(CPACK_PACKAGE_CONTACT "KOBRIX <kobrix@kobrix.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Workshop calculator for machinists, toolmakers and electricians")
-set(CPACK_PACKAGE_DESCRIPTION "Thread forms, three-wire measurement, pipe threads, metric tap drills, bolt circles,
-dividing head, sine plate, taper, right triangles, gears, length and temperature conversion, degrees, area
-and volume, Ohm's law, resistor colours, pay cheque and concrete pad calculators on full-screen screens.")
+# Debian shows these lines as they are: each under 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION "KOBRIX gathers the everyday shop calculations on full-screen calculators
+reached from one menu: thread forms, three-wire thread measurement, pipe
+threads, metric tap drills, bolt circles (with printing), the dividing head,
+the sine plate, taper per foot, right triangles and spur gears; length,
+temperature and degree conversion, area and volume, Ohm's law, resistor
+colour codes, pay cheques and concrete pads.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY kobrix)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -91,6 +130,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its window-system plugins at run time, where dpkg-shlibdeps cannot see them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_STRIP_FILES ON)
+# strip keeps the compiler's .comment and .note sections, which a package does not need.
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_SOURCE_DIR}/cmake/package-strip.cmake")
+set(CPACK_KOBRIX_STRIP "${CMAKE_STRIP}")
 include(CPack)
 
 # At twice the density the screens keep their layout.

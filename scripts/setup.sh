@@ -1,8 +1,14 @@
-# Shared by ./run and ./test: installs the Debian packages the build needs
-# when they are missing, then configures and builds into build/.
+# Shared by ./run, ./test, scripts/package and .ci/run: installs the Debian
+# packages a step needs when they are missing, and configures and builds.
 # Sourced, not run: the caller sets `set -euo pipefail` and KOBRIX_ROOT.
 
-KOBRIX_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2)
+# The program.
+KOBRIX_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev fonts-liberation2)
+# Its tests and benchmarks.
+KOBRIX_TEST_PACKAGES=(libgtest-dev libbenchmark-dev)
+# A Debian package of it: cpack asks file what the files are, dpkg-shlibdeps
+# which libraries the program needs.
+KOBRIX_PACKAGE_PACKAGES=(file dpkg-dev)
 
 kobrix_missing_packages() {
     local missing=() pkg
@@ -12,6 +18,18 @@ kobrix_missing_packages() {
         fi
     done
     echo "${missing[@]:-}"
+}
+
+# Runs a command as root, through sudo when not root already.
+kobrix_as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        echo "This step needs root, and sudo is not available: $*" >&2
+        exit 1
+    fi
 }
 
 kobrix_install() {
@@ -34,10 +52,22 @@ kobrix_install() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 }
 
+# The number of jobs: CMake's and CTest's own variables, when set, else one a CPU.
+kobrix_jobs() {
+    echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}"
+}
+
+# kobrix_build PRESET [CMAKE-ARGUMENT...] [-- TARGET...]: configures the
+# folder of a preset of CMakePresets.json and builds it, or the targets given.
 kobrix_build() {
-    local build_dir="$KOBRIX_ROOT/build"
-    local jobs
-    jobs=$(nproc 2>/dev/null || echo 2)
-    cmake -S "$KOBRIX_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-    cmake --build "$build_dir" --parallel "$jobs"
+    local preset=$1
+    shift
+    local configure=() targets=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do configure+=("$1"); shift; done
+    [ $# -gt 0 ] && shift
+    targets=("$@")
+    (cd "$KOBRIX_ROOT" && cmake --preset "$preset" "${configure[@]}" >/dev/null)
+    local build=(cmake --build --preset "$preset" --parallel "$(kobrix_jobs)")
+    [ ${#targets[@]} -gt 0 ] && build+=(--target "${targets[@]}")
+    (cd "$KOBRIX_ROOT" && "${build[@]}")
 }

@@ -5,7 +5,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <variant>
+#include <vector>
 
+#include "app/command_line.h"
+#include "app/display.h"
 #include "layout/fonts.h"
 #include "shell/application.h"
 #include "shell/printing.h"
@@ -13,26 +18,57 @@
 
 namespace {
 
-bool hasDisplay() {
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && *value != '\0';
-    };
-    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+// What Qt says while it sets up its window system waits here: when the setup
+// fails, Qt's fatal message (and its hint to reinstall the program) gives way
+// to one line of ours; when it succeeds, everything is passed on as it came.
+std::vector<QString> heldMessages;
+QtMessageHandler qtHandler = nullptr;
+
+void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fputs("kobrix: cannot connect to the display: Qt could not start its window system\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldMessages.push_back(qFormatLogMessage(type, context, message));
+}
+
+void passOnHeldMessages() {
+    qInstallMessageHandler(qtHandler);
+    for (const QString& message : heldMessages) std::fprintf(stderr, "%s\n", qPrintable(message));
+    heldMessages.clear();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!hasDisplay()) {
-        std::fputs(
-            "kobrix: there is no display to open its window on (no DISPLAY or WAYLAND_DISPLAY); "
-            "on a machine without one, run it as: xvfb-run -a build/kobrix\n",
-            stderr);
+    const auto read = kobrix::readCommandLine({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
+    if (const auto* leave = std::get_if<kobrix::Leave>(&read)) {
+        std::fputs(leave->out.c_str(), stdout);
+        std::fputs(leave->err.c_str(), stderr);
+        return leave->status;
+    }
+    const auto& options = std::get<kobrix::Options>(read);
+    const kobrix::DisplaySettings display{
+        .platform = options.platform.empty() ? environment("QT_QPA_PLATFORM") : options.platform,
+        .xDisplay = options.display.empty() ? environment("DISPLAY") : options.display,
+        .waylandDisplay = environment("WAYLAND_DISPLAY"),
+        .runtimeDir = environment("XDG_RUNTIME_DIR"),
+    };
+    if (const auto why = kobrix::unreachableDisplay(display)) {
+        std::fprintf(stderr, "%s\n", why->c_str());
         return 1;
     }
+
     kobrix::readEmbeddedFontsAhead();
+    qtHandler = qInstallMessageHandler(holdWhileStarting);
     QApplication app(argc, argv);
+    passOnHeldMessages();
     QApplication::setApplicationName(QStringLiteral("KOBRIX"));
     kobrix::setUpApplication();
 

@@ -1,6 +1,7 @@
 #include "shell/application.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -244,6 +245,12 @@ void setUpApplication() {
     QFont font(QString::fromLatin1(kFamily));
     font.setPixelSize(13);
     QApplication::setFont(font);
+    // The desktop's name for the program, so that a Wayland compositor matches
+    // the window to its entry, and the entry's icon on the window itself.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kobrix.Kobrix"));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
 }
 
 }  // namespace kobrix

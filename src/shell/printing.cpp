@@ -13,7 +13,11 @@ namespace {
 // Lines of text down the page, a new page when one is full.
 class PagePrinter : public LinePrinter {
 public:
-    explicit PagePrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+    explicit PagePrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
+        // The name print queues show and PDF printers name their file after
+        // (and a PDF's title); the bolt circle's holes are all that is printed.
+        printer_->setDocName(QStringLiteral("KOBRIX - bolt circle"));
+    }
     ~PagePrinter() override {
         if (painter_.isActive()) painter_.end();
     }

@@ -73,6 +73,11 @@ if [ -z "$pdf" ]; then
     lpstat -l -o >&2 || true
     exit 1
 fi
+# cups-pdf names its file after the job, which is named after what it prints.
+case "$(basename "$pdf")" in
+    *KOBRIX*bolt*circle*.pdf) ;;
+    *) echo "the print job is not named after the bolt circle: $(basename "$pdf")" >&2; exit 1 ;;
+esac
 pdftotext -layout "$pdf" "$work/printed.txt"
 # Compare line by line; text extraction keeps words, not the runs of blanks
 # between them (the runner has checked the exact lines as they were sent).

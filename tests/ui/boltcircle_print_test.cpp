@@ -29,7 +29,7 @@ public:
 std::vector<std::string> answeredMessages(const std::function<void()>& press) {
     std::vector<std::string> texts;
     QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&texts] {
+    QObject::connect(&answer, &QTimer::timeout, &answer, [&texts] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             texts.push_back(box->text().toStdString());
             box->accept();

@@ -17,6 +17,8 @@ namespace {
 
 using enum ControlKind;
 
+// The captions line up as the columns of the table: one row a line.
+// clang-format off
 constexpr ControlRow kRows[] = {
     {"Command1", Button, {7800, 6000, 1215, 495}, 16, "", "", "BACK"},
     {"Line4", Line, {1440, 120, 1440, 5760}, -1, "", "colour black, width 3"},
@@ -50,10 +52,11 @@ constexpr ControlRow kRows[] = {
     {"Label2", Label, {4320, 120, 3135, 495}, 1, "12 b", "transparent, c", "THREADS PER INCH"},
     {"Label1", Label, {1680, 120, 2775, 495}, 0, "12 b", "transparent, c", "OUTSIDE DIAMETER"},
 };
+// clang-format on
 
 constexpr ScreenLayout kLayout{"SMALLTHREADS", "SMALL THREADS", "#FFFF80", "", kRows};
 
-constexpr std::array kTableRows = {"Label5", "Label6",  "Label7",  "Label8",  "Label9",
+constexpr std::array kTableRows = {"Label5",  "Label6",  "Label7",  "Label8",  "Label9",
                                    "Label10", "Label11", "Label12", "Label13", "Label14"};
 
 // The row texts set their values apart with runs of blanks, which put each

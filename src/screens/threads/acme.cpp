@@ -56,8 +56,8 @@ void drawProfile(QPainter& p) {
     art::letter(p, {172, 174}, "29 DEGREES", 13);
 }
 
-constexpr PictureArt kPictures[] = {{"Image1", 480, 192, drawProfile,
-     "Acme thread, 29 degrees: P pitch, F crest flat, W root flat, D depth"}};
+constexpr PictureArt kPictures[] = {
+    {"Image1", 480, 192, drawProfile, "Acme thread, 29 degrees: P pitch, F crest flat, W root flat, D depth"}};
 
 constexpr ControlRow kRows[] = {
     {"Command3", Button, {8280, 1200, 1215, 495}, 16, "", "", "RESET"},

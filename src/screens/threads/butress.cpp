@@ -58,8 +58,8 @@ void drawProfile(QPainter& p) {
     art::letter(p, {112, 162}, "45 DEGREES", 13);
 }
 
-constexpr PictureArt kPictures[] = {{"Image1", 384, 192, drawProfile,
-     "buttress thread, 45 degrees: P pitch, D depth, F crest and root flats"}};
+constexpr PictureArt kPictures[] = {
+    {"Image1", 384, 192, drawProfile, "buttress thread, 45 degrees: P pitch, D depth, F crest and root flats"}};
 
 constexpr ControlRow kRows[] = {
     {"Command3", Button, {7680, 1320, 1215, 495}, 14, "", "", "RESET"},

@@ -136,7 +136,8 @@ void drawThreeWires(QPainter& p) {
     p.drawText(QRectF(358, 115, 24, 20), Qt::AlignCenter, QStringLiteral("M"));
 }
 
-constexpr PictureArt kPictures[] = {{"Image1", 384, 240, drawThreeWires,
+constexpr PictureArt kPictures[] = {
+    {"Image1", 384, 240, drawThreeWires,
      "three wires W in the thread grooves: PD pitch diameter, D outside diameter, M measurement over the wires"}};
 
 constexpr ControlRow kRows[] = {
@@ -155,7 +156,12 @@ constexpr ControlRow kRows[] = {
     {"Shape1", Shape, {2160, 5400, 7335, 1455}, -1, "", "rectangle, border #FFFF00, border width 3"},
     {"Label10", Label, {6120, 4200, 1215, 375}, 18, "13.5 b", "Y, r", "MIN. W ="},
     {"Label9", Label, {6120, 4920, 1215, 375}, 17, "13.5 b", "Y", "MAX. W ="},
-    {"Label4", Label, {2280, 5520, 5175, 495}, 13, "9.75 b", "Y",
+    {"Label4",
+     Label,
+     {2280, 5520, 5175, 495},
+     13,
+     "9.75 b",
+     "Y",
      "ENTER A DIFFERENT VALUE FOR   W.  IT MUST BE BETWEEN MIN AND MAX VALUE"},
     {"Label8", Label, {7920, 1560, 165, 360}, 10, "12 b", "W, +"},
     {"Label7", Label, {6240, 1560, 735, 495}, 9, "13.5 b", "Y, r", "M ="},

@@ -173,7 +173,8 @@ void drawPipe(QPainter& p) {
     }
 }
 
-constexpr PictureArt kPictures[] = {{"Picture1", 640, 480, drawPipe,
+constexpr PictureArt kPictures[] = {
+    {"Picture1", 640, 480, drawPipe,
      "tapered pipe thread with its ring gauge: A, B and D diameters, L1 and L2 lengths"}};
 
 constexpr ControlRow kRows[] = {

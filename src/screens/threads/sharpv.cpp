@@ -36,8 +36,7 @@ void drawProfile(QPainter& p) {
     art::letter(p, {110, 62}, "60 DEGREES", 11);
 }
 
-constexpr PictureArt kPictures[] = {{"Image1", 288, 192, drawProfile,
-     "sharp V thread, 60 degrees: P pitch, D depth"}};
+constexpr PictureArt kPictures[] = {{"Image1", 288, 192, drawProfile, "sharp V thread, 60 degrees: P pitch, D depth"}};
 
 constexpr ControlRow kRows[] = {
     {"Command3", Button, {7920, 960, 1215, 495}, 12, "", "", "RESET"},

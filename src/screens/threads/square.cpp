@@ -42,8 +42,8 @@ void drawProfile(QPainter& p) {
     art::letter(p, {326, 66}, "H", 15);
 }
 
-constexpr PictureArt kPictures[] = {{"Image1", 336, 144, drawProfile,
-     "square thread: P pitch, W width of a groove, H height"}};
+constexpr PictureArt kPictures[] = {
+    {"Image1", 336, 144, drawProfile, "square thread: P pitch, W width of a groove, H height"}};
 
 constexpr ControlRow kRows[] = {
     {"Command3", Button, {7920, 1080, 1215, 495}, 14, "", "", "RESET"},

@@ -55,8 +55,8 @@ void drawProfile(QPainter& p) {
     art::letter(p, {118.5, 160}, "60 DEGREES", 13);
 }
 
-constexpr PictureArt kPictures[] = {{"Image1", 384, 192, drawProfile,
-     "60 degree thread with flat crests and roots: P pitch, F flat, D depth"}};
+constexpr PictureArt kPictures[] = {
+    {"Image1", 384, 192, drawProfile, "60 degree thread with flat crests and roots: P pitch, F flat, D depth"}};
 
 constexpr ControlRow kRows[] = {
     {"Command3", Button, {7800, 840, 1215, 495}, 14, "", "", "RESET"},

@@ -58,7 +58,8 @@ void drawProfile(QPainter& p) {
     art::letter(p, {434, 208}, "29 DEGREES", 13);
 }
 
-constexpr PictureArt kPictures[] = {{"Image1", 528, 240, drawProfile,
+constexpr PictureArt kPictures[] = {
+    {"Image1", 528, 240, drawProfile,
      "worm thread, 29 degrees: P pitch, W width at the pitch line, A addendum, D depth, B width at the root"}};
 
 constexpr ControlRow kRows[] = {
