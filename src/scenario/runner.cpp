@@ -23,8 +23,8 @@
 #include <optional>
 
 #include "layout/fonts.h"
-#include "scenario/mouse.h"
 #include "layout/scaling.h"
+#include "scenario/mouse.h"
 #include "shell/printing.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
