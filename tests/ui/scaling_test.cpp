@@ -132,7 +132,7 @@ TEST(Scaling, MessageBoxesGrowWithTheirWindow) {
         QRect text;
         QRect button;
         QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
+        QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr) return;
             size = box->size();
