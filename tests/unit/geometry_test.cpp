@@ -369,7 +369,10 @@ TEST(TaperCalculate, AngleFoundByStepsOfAThousandth) {
         }
         EXPECT_EQ(r.smallEnd, c.smallEnd ? Text{c.smallEnd} : Text{});
         // The degrees, minutes and seconds shown belong to the previous taper.
-        EXPECT_TRUE(r.emptiesAngleSplit);
+        for (const Text* split : {&r.centrelineDegrees, &r.centrelineMinutes, &r.centrelineSeconds,
+                                  &r.includedDegrees, &r.includedMinutes, &r.includedSeconds}) {
+            EXPECT_EQ(*split, Text{""});
+        }
     }
 }
 
@@ -404,7 +407,10 @@ TEST(TaperCalculate, EveryFailingCheckAddsItsMessage) {
         EXPECT_FALSE(r.centrelineAngle);
         EXPECT_FALSE(r.includedAngle);
         EXPECT_FALSE(r.centrelineSine);
-        EXPECT_FALSE(r.emptiesAngleSplit);
+        for (const Text* split : {&r.centrelineDegrees, &r.centrelineMinutes, &r.centrelineSeconds,
+                                  &r.includedDegrees, &r.includedMinutes, &r.includedSeconds}) {
+            EXPECT_FALSE(*split);
+        }
     }
 }
 
