@@ -279,19 +279,18 @@ void otherThreads(const Input& in) {
         }
         case 3: {
             currentCalculation = "threeWireCheck";
-            const ThreeWireCheck r = threeWireCheck(in.text(0), in.text(1));
+            const ThreeWireMeasurement r = threeWireCheck(in.text(0), in.text(1));
             messagesShown(r.messages);
-            for (const auto* t :
-                 {&r.pitch, &r.overWires, &r.pitchDiameter, &r.bestWire, &r.smallestWire, &r.largestWire}) {
+            for (const auto* t : {&r.pitch, &r.overWires, &r.pitchDiameter, &r.wire, &r.smallestWire, &r.largestWire}) {
                 number(*t);
             }
             allOrNothing(r.messages,
-                         {&r.pitch, &r.overWires, &r.pitchDiameter, &r.bestWire, &r.smallestWire, &r.largestWire});
+                         {&r.pitch, &r.overWires, &r.pitchDiameter, &r.wire, &r.smallestWire, &r.largestWire});
             break;
         }
         default: {
             currentCalculation = "threeWireWithOwnWire";
-            const ThreeWireOwnWire r = threeWireWithOwnWire(in.text(0), in.text(1), in.text(2));
+            const ThreeWireMeasurement r = threeWireWithOwnWire(in.text(0), in.text(1), in.text(2));
             messagesShown(r.messages);
             for (const auto* t : {&r.pitch, &r.overWires, &r.pitchDiameter, &r.wire, &r.smallestWire, &r.largestWire}) {
                 number(*t);

@@ -463,12 +463,8 @@ TaperAngles taperToDegrees(std::string_view centrelineAngle, std::string_view in
         KOBRIX_TRY(DegreesMinutesSecondsTexts centreline, splitDegrees(readNumber(centrelineAngle)));
         KOBRIX_TRY(DegreesMinutesSecondsTexts included, splitDegrees(readNumber(includedAngle)));
         return TaperAngles{{},
-                           std::move(centreline.degrees),
-                           std::move(centreline.minutes),
-                           std::move(centreline.seconds),
-                           std::move(included.degrees),
-                           std::move(included.minutes),
-                           std::move(included.seconds)};
+                           {std::move(centreline.degrees), std::move(centreline.minutes), std::move(centreline.seconds),
+                            std::move(included.degrees), std::move(included.minutes), std::move(included.seconds)}};
     }());
 }
 

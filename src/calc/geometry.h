@@ -75,33 +75,30 @@ struct SinePlateSetting : PressResult {
 SinePlateSetting sinePlateCalculate(std::string_view degrees, std::string_view minutes, std::string_view seconds,
                                     std::string_view plateSize);
 
-struct TaperCalculation : PressResult {
+// The two taper angles as degrees, minutes and seconds.
+struct TaperAngleSplit {
+    std::optional<std::string> centrelineDegrees;
+    std::optional<std::string> centrelineMinutes;
+    std::optional<std::string> centrelineSeconds;
+    std::optional<std::string> includedDegrees;
+    std::optional<std::string> includedMinutes;
+    std::optional<std::string> includedSeconds;
+};
+
+// The split is set to "" with the results: the degrees, minutes and seconds
+// on the screen belong to the previous taper.
+struct TaperCalculation : PressResult, TaperAngleSplit {
     // The stand-in for a zero small end; written whether or not a check failed.
     std::optional<std::string> smallEnd;
     std::optional<std::string> taperPerFoot;
     std::optional<std::string> centrelineAngle;
     std::optional<std::string> includedAngle;
     std::optional<std::string> centrelineSine;
-    // Set to "" with the results: the degrees, minutes and seconds on the
-    // screen belong to the previous taper.
-    std::optional<std::string> centrelineDegrees;
-    std::optional<std::string> centrelineMinutes;
-    std::optional<std::string> centrelineSeconds;
-    std::optional<std::string> includedDegrees;
-    std::optional<std::string> includedMinutes;
-    std::optional<std::string> includedSeconds;
 };
 
 TaperCalculation taperCalculate(std::string_view largeEnd, std::string_view smallEnd, std::string_view length);
 
-struct TaperAngles : PressResult {
-    std::optional<std::string> centrelineDegrees;
-    std::optional<std::string> centrelineMinutes;
-    std::optional<std::string> centrelineSeconds;
-    std::optional<std::string> includedDegrees;
-    std::optional<std::string> includedMinutes;
-    std::optional<std::string> includedSeconds;
-};
+struct TaperAngles : PressResult, TaperAngleSplit {};
 
 TaperAngles taperToDegrees(std::string_view centrelineAngle, std::string_view includedAngle);
 

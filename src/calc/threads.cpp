@@ -154,7 +154,7 @@ Result<WireRange> wireRange(Fixed pitch) {
     return WireRange{smallest, largest};
 }
 
-Result<ThreeWireCheck> threeWireValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
+Result<ThreeWireMeasurement> threeWireValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
     KOBRIX_TRY(const double tpi, threeWireThreadsPerInch(threadsPerInch));
     KOBRIX_TRY(const Fixed p, storedPitch(tpi));
     KOBRIX_TRY(const Fixed best, toFixed(kBestWire * p.toDouble()));
@@ -165,11 +165,12 @@ Result<ThreeWireCheck> threeWireValues(std::string_view threadsPerInch, std::str
     // inch, not from the rounded P.
     KOBRIX_TRY(const Fixed pd, toFixed(m.toDouble() + kPitchDiameterPitch / tpi - threeWires.toDouble()));
     KOBRIX_TRY(const WireRange range, wireRange(p));
-    return ThreeWireCheck{{}, p.text(), m.text(), pd.text(), best.text(), range.smallest.text(), range.largest.text()};
+    return ThreeWireMeasurement{
+        {}, p.text(), m.text(), pd.text(), best.text(), range.smallest.text(), range.largest.text()};
 }
 
-Result<ThreeWireOwnWire> threeWireOwnValues(std::string_view threadsPerInch, std::string_view outsideDiameter,
-                                            std::string_view ownWire) {
+Result<ThreeWireMeasurement> threeWireOwnValues(std::string_view threadsPerInch, std::string_view outsideDiameter,
+                                                std::string_view ownWire) {
     if (isEmpty(ownWire)) return Failure{kThreadEmptyFieldMessage};
     KOBRIX_TRY(const Fixed w, strictFixed(ownWire));
     KOBRIX_TRY(const Fixed threeWires, w * 3);
@@ -180,7 +181,8 @@ Result<ThreeWireOwnWire> threeWireOwnValues(std::string_view threadsPerInch, std
     KOBRIX_TRY(const Fixed pd, toFixed(m.toDouble() + kPitchDiameterPitch / tpi - threeWires.toDouble()));
     KOBRIX_TRY(const Fixed p, storedPitch(tpi));
     KOBRIX_TRY(const WireRange range, wireRange(p));
-    return ThreeWireOwnWire{{}, p.text(), m.text(), pd.text(), w.text(), range.smallest.text(), range.largest.text()};
+    return ThreeWireMeasurement{
+        {}, p.text(), m.text(), pd.text(), w.text(), range.smallest.text(), range.largest.text()};
 }
 
 }  // namespace
@@ -254,16 +256,16 @@ MillimetreConversion millimetreConverter(int scrollValue) {
     return {{}, millimetres, showNumber(*shown / kMillimetresPerInch)};
 }
 
-ThreeWireCheck threeWireCheck(std::string_view threadsPerInch, std::string_view outsideDiameter) {
-    ThreeWireCheck checked;
+ThreeWireMeasurement threeWireCheck(std::string_view threadsPerInch, std::string_view outsideDiameter) {
+    ThreeWireMeasurement checked;
     if (isEmpty(threadsPerInch) || isEmpty(outsideDiameter)) checked.messages.push_back(kThreadEmptyFieldMessage);
     if (isZeroText(threadsPerInch) || isZeroText(outsideDiameter)) checked.messages.push_back(kThreeWireZeroMessage);
     if (!checked.messages.empty()) return checked;
     return pressOf(threeWireValues(threadsPerInch, outsideDiameter));
 }
 
-ThreeWireOwnWire threeWireWithOwnWire(std::string_view threadsPerInch, std::string_view outsideDiameter,
-                                      std::string_view ownWire) {
+ThreeWireMeasurement threeWireWithOwnWire(std::string_view threadsPerInch, std::string_view outsideDiameter,
+                                          std::string_view ownWire) {
     return pressOf(threeWireOwnValues(threadsPerInch, outsideDiameter, ownWire));
 }
 

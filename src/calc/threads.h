@@ -154,29 +154,20 @@ MillimetreConversion millimetreConverter(int scrollValue);
 
 // ---- Three-wire measurement of a 60-degree thread (four-decimal results) ----
 
-struct ThreeWireCheck : PressResult {
+// Both buttons show the same six values. With the user's own wire, the pitch
+// and the wire range are shown again for the threads per inch of this press,
+// so that the range beside that wire is the one for its pitch.
+struct ThreeWireMeasurement : PressResult {
     std::optional<std::string> pitch;
     std::optional<std::string> overWires;  // M
     std::optional<std::string> pitchDiameter;
-    std::optional<std::string> bestWire;
+    std::optional<std::string> wire;  // the best wire W, or the user's own
     std::optional<std::string> smallestWire;
     std::optional<std::string> largestWire;
 };
 
-// The pitch and the wire range are shown again for the threads per inch of
-// this press, so that the range beside the user's wire is the one for its
-// pitch.
-struct ThreeWireOwnWire : PressResult {
-    std::optional<std::string> pitch;
-    std::optional<std::string> overWires;  // M
-    std::optional<std::string> pitchDiameter;
-    std::optional<std::string> wire;  // the user's W, shown where the best wire was
-    std::optional<std::string> smallestWire;
-    std::optional<std::string> largestWire;
-};
-
-ThreeWireCheck threeWireCheck(std::string_view threadsPerInch, std::string_view outsideDiameter);
-ThreeWireOwnWire threeWireWithOwnWire(std::string_view threadsPerInch, std::string_view outsideDiameter,
-                                      std::string_view ownWire);
+ThreeWireMeasurement threeWireCheck(std::string_view threadsPerInch, std::string_view outsideDiameter);
+ThreeWireMeasurement threeWireWithOwnWire(std::string_view threadsPerInch, std::string_view outsideDiameter,
+                                          std::string_view ownWire);
 
 }  // namespace kobrix

@@ -451,11 +451,11 @@ TEST(ThreeWireCheck, BestWireMeasurementAndRange) {
         {"3", "1", "0.3333", "0.1924", "1.0721", "0.7836", "0.1866", "0.3"},
     };
     for (const auto& c : cases) {
-        const ThreeWireCheck r = threeWireCheck(c.tpi, c.od);
+        const ThreeWireMeasurement r = threeWireCheck(c.tpi, c.od);
         SCOPED_TRACE(std::string(c.tpi) + " / " + c.od);
         EXPECT_EQ(r.messages, kNone);
         EXPECT_EQ(r.pitch, c.p);
-        EXPECT_EQ(r.bestWire, c.best);
+        EXPECT_EQ(r.wire, c.best);
         EXPECT_EQ(r.overWires, c.m);
         EXPECT_EQ(r.pitchDiameter, c.pd);
         EXPECT_EQ(r.smallestWire, c.smallest);
@@ -491,7 +491,7 @@ TEST(ThreeWireOwnWire, UsesTheUnroundedPitchAndShowsTheRangeForIt) {
         {"32", "0.25", "0.018", "0.2566", "0.2297", "0.018", "0.0312", "0.0175", "0.0281"},
     };
     for (const auto& c : cases) {
-        const ThreeWireOwnWire r = threeWireWithOwnWire(c.tpi, c.od, c.w);
+        const ThreeWireMeasurement r = threeWireWithOwnWire(c.tpi, c.od, c.w);
         SCOPED_TRACE(std::string(c.tpi) + " / " + c.od + " / " + c.w);
         EXPECT_EQ(r.messages, kNone);
         EXPECT_EQ(r.overWires, c.m);
@@ -521,11 +521,11 @@ TEST(ThreeWireCheck, BothChecksRunAndUnreadableEntriesStop) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("'") + c.tpi + "' / '" + c.od + "'");
-        const ThreeWireCheck r = threeWireCheck(c.tpi, c.od);
+        const ThreeWireMeasurement r = threeWireCheck(c.tpi, c.od);
         EXPECT_EQ(r.messages, c.messages);
         EXPECT_EQ(r.pitch, std::nullopt);
         EXPECT_EQ(r.overWires, std::nullopt);
-        EXPECT_EQ(r.bestWire, std::nullopt);
+        EXPECT_EQ(r.wire, std::nullopt);
     }
 }
 
@@ -546,7 +546,7 @@ TEST(ThreeWireOwnWire, UncheckedEntriesThatCannotBeUsedWriteNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("'") + c.tpi + "' / '" + c.od + "' / '" + c.w + "'");
-        const ThreeWireOwnWire r = threeWireWithOwnWire(c.tpi, c.od, c.w);
+        const ThreeWireMeasurement r = threeWireWithOwnWire(c.tpi, c.od, c.w);
         EXPECT_EQ(r.messages, c.messages);
         EXPECT_EQ(r.overWires, std::nullopt);
         EXPECT_EQ(r.pitchDiameter, std::nullopt);

@@ -65,13 +65,8 @@ private:
         writeTexts(*this, {{"Label2", result.taperPerFoot},
                            {"Label4", result.centrelineAngle},
                            {"Label6", result.includedAngle},
-                           {"Label7", result.centrelineSine},
-                           {"Label17", result.centrelineDegrees},
-                           {"Label15", result.centrelineMinutes},
-                           {"Label13", result.centrelineSeconds},
-                           {"Label21", result.includedDegrees},
-                           {"Label20", result.includedMinutes},
-                           {"Label19", result.includedSeconds}});
+                           {"Label7", result.centrelineSine}});
+        writeSplit(result);
     }
     void command2Click() {
         showScreen("LIST");
@@ -80,16 +75,20 @@ private:
     void command3Click() {
         const TaperAngles result = taperToDegrees(text("Label4"), text("Label6"));
         if (!result.messages.empty()) return messages(result.messages);
-        writeTexts(*this, {{"Label17", result.centrelineDegrees},
-                           {"Label15", result.centrelineMinutes},
-                           {"Label13", result.centrelineSeconds},
-                           {"Label21", result.includedDegrees},
-                           {"Label20", result.includedMinutes},
-                           {"Label19", result.includedSeconds}});
+        writeSplit(result);
     }
     void command4Click() {
         clearTexts(*this, {"Text1", "Text2", "Text3", "Label2", "Label4", "Label6", "Label7", "Label17", "Label15",
                            "Label13", "Label19", "Label20", "Label21"});
+    }
+
+    void writeSplit(const TaperAngleSplit& split) {
+        writeTexts(*this, {{"Label17", split.centrelineDegrees},
+                           {"Label15", split.centrelineMinutes},
+                           {"Label13", split.centrelineSeconds},
+                           {"Label21", split.includedDegrees},
+                           {"Label20", split.includedMinutes},
+                           {"Label19", split.includedSeconds}});
     }
 };
 

@@ -180,28 +180,10 @@ public:
     }
 
 private:
-    void command1Click() {
-        const ThreeWireCheck check = threeWireCheck(text("Text1"), text("Text2"));
-        if (!check.messages.empty()) return messages(check.messages);
-        writeTexts(*this, {{"Label8", check.overWires},
-                           {"Label5", check.pitchDiameter},
-                           {"Text3", check.bestWire},
-                           {"Text6", check.smallestWire},
-                           {"Text5", check.largestWire},
-                           {"Label11", check.pitch}});
-    }
+    void command1Click() { showMeasurement(threeWireCheck(text("Text1"), text("Text2"))); }
     // The field of the best wire now shows the user's own; the pitch and
     // the wire range are those of the threads per inch it was used with.
-    void command2Click() {
-        const ThreeWireOwnWire own = threeWireWithOwnWire(text("Text1"), text("Text2"), text("Text4"));
-        if (!own.messages.empty()) return messages(own.messages);
-        writeTexts(*this, {{"Label8", own.overWires},
-                           {"Label5", own.pitchDiameter},
-                           {"Text3", own.wire},
-                           {"Text6", own.smallestWire},
-                           {"Text5", own.largestWire},
-                           {"Label11", own.pitch}});
-    }
+    void command2Click() { showMeasurement(threeWireWithOwnWire(text("Text1"), text("Text2"), text("Text4"))); }
     void command4Click() {
         clearTexts(*this, {"Label11", "Label8", "Label5", "Text3", "Text6", "Text5", "Text4", "Text1", "Text2"});
     }
@@ -209,6 +191,16 @@ private:
     void command3Click() {
         hideScreen("CHECKTHREADS");
         showScreen("THREAD");
+    }
+
+    void showMeasurement(const ThreeWireMeasurement& measured) {
+        if (!measured.messages.empty()) return messages(measured.messages);
+        writeTexts(*this, {{"Label8", measured.overWires},
+                           {"Label5", measured.pitchDiameter},
+                           {"Text3", measured.wire},
+                           {"Text6", measured.smallestWire},
+                           {"Text5", measured.largestWire},
+                           {"Label11", measured.pitch}});
     }
 };
 
