@@ -85,11 +85,6 @@ void number(const std::optional<std::string>& text) {
     if (text) number(std::string_view(*text));
 }
 
-// A text that is either a number or, where the calculation stopped, left empty.
-void numberOrNothing(const std::string& text) {
-    if (!text.empty()) number(std::string_view(text));
-}
-
 void numberOrLiteral(const std::optional<std::string>& text, std::initializer_list<std::string_view> literals) {
     if (!text) return;
     for (const std::string_view literal : literals) {
@@ -104,19 +99,22 @@ void messagesShown(const std::vector<std::string_view>& messages) {
     }
 }
 
-// A stopped press writes nothing: every text is empty.
-void nothingWritten(const std::vector<std::string_view>& messages, std::initializer_list<const std::string*> texts) {
-    if (messages.empty()) return;
-    for (const std::string* t : texts) {
-        if (!t->empty()) fault("nothing written after a message", *t);
-    }
-}
-
+// A stopped press writes nothing.
 void nothingWritten(const std::vector<std::string_view>& messages,
                     std::initializer_list<const std::optional<std::string>*> texts) {
     if (messages.empty()) return;
     for (const auto* t : texts) {
         if (t->has_value()) fault("nothing written after a message", **t);
+    }
+}
+
+// A press writes every one of these texts or, stopped by a message, none.
+void allOrNothing(const std::vector<std::string_view>& messages,
+                  std::initializer_list<const std::optional<std::string>*> texts) {
+    nothingWritten(messages, texts);
+    if (!messages.empty()) return;
+    for (const auto* t : texts) {
+        if (!t->has_value()) fault("every text written when no message stops the press", "");
     }
 }
 
@@ -198,40 +196,40 @@ void threadForms(const Input& in) {
             currentCalculation = "acmeThread";
             const AcmeThread r = acmeThread(tpi, od);
             messagesShown(r.messages);
-            for (const auto* t : {&r.pitch, &r.depth, &r.rootFlat, &r.crestFlat, &r.holeSize}) numberOrNothing(*t);
-            nothingWritten(r.messages, {&r.pitch, &r.depth, &r.rootFlat, &r.crestFlat, &r.holeSize});
+            for (const auto* t : {&r.pitch, &r.depth, &r.rootFlat, &r.crestFlat, &r.holeSize}) number(*t);
+            allOrNothing(r.messages, {&r.pitch, &r.depth, &r.rootFlat, &r.crestFlat, &r.holeSize});
             break;
         }
         case 1: {
             currentCalculation = "buttressThread";
             const ButtressThread r = buttressThread(tpi, od);
             messagesShown(r.messages);
-            for (const auto* t : {&r.pitch, &r.depth, &r.flat, &r.holeSize}) numberOrNothing(*t);
-            nothingWritten(r.messages, {&r.pitch, &r.depth, &r.flat, &r.holeSize});
+            for (const auto* t : {&r.pitch, &r.depth, &r.flat, &r.holeSize}) number(*t);
+            allOrNothing(r.messages, {&r.pitch, &r.depth, &r.flat, &r.holeSize});
             break;
         }
         case 2: {
             currentCalculation = "squareThread";
             const SquareThread r = squareThread(tpi, od);
             messagesShown(r.messages);
-            for (const auto* t : {&r.pitch, &r.grooveWidth, &r.height, &r.holeSize}) numberOrNothing(*t);
-            nothingWritten(r.messages, {&r.pitch, &r.grooveWidth, &r.height, &r.holeSize});
+            for (const auto* t : {&r.pitch, &r.grooveWidth, &r.height, &r.holeSize}) number(*t);
+            allOrNothing(r.messages, {&r.pitch, &r.grooveWidth, &r.height, &r.holeSize});
             break;
         }
         case 3: {
             currentCalculation = "standardThread";
             const StandardThread r = standardThread(tpi, od);
             messagesShown(r.messages);
-            for (const auto* t : {&r.pitch, &r.depth, &r.flat, &r.holeSize}) numberOrNothing(*t);
-            nothingWritten(r.messages, {&r.pitch, &r.depth, &r.flat, &r.holeSize});
+            for (const auto* t : {&r.pitch, &r.depth, &r.flat, &r.holeSize}) number(*t);
+            allOrNothing(r.messages, {&r.pitch, &r.depth, &r.flat, &r.holeSize});
             break;
         }
         case 4: {
             currentCalculation = "sharpVThread";
             const SharpVThread r = sharpVThread(tpi, od);
             messagesShown(r.messages);
-            for (const auto* t : {&r.pitch, &r.depth, &r.holeSize}) numberOrNothing(*t);
-            nothingWritten(r.messages, {&r.pitch, &r.depth, &r.holeSize});
+            for (const auto* t : {&r.pitch, &r.depth, &r.holeSize}) number(*t);
+            allOrNothing(r.messages, {&r.pitch, &r.depth, &r.holeSize});
             break;
         }
         default: {
@@ -239,9 +237,9 @@ void threadForms(const Input& in) {
             const WormThread r = wormThread(tpi, od);
             messagesShown(r.messages);
             for (const auto* t : {&r.pitch, &r.wholeDepth, &r.pitchLineGroove, &r.addendum, &r.rootGroove}) {
-                numberOrNothing(*t);
+                number(*t);
             }
-            nothingWritten(r.messages, {&r.pitch, &r.wholeDepth, &r.pitchLineGroove, &r.addendum, &r.rootGroove});
+            allOrNothing(r.messages, {&r.pitch, &r.wholeDepth, &r.pitchLineGroove, &r.addendum, &r.rootGroove});
             break;
         }
     }
@@ -253,52 +251,56 @@ void otherThreads(const Input& in) {
             currentCalculation = "pipeThreadSize";
             const auto& row = kPipeThreadTable[static_cast<std::uint32_t>(in.whole) % kPipeThreadTable.size()];
             const PipeThreadShown r = pipeThreadSize(row);
+            if (!r.messages.empty()) fault("a table row shows without a message", r.messages.front());
             for (const auto* t : {&r.pitchDiameterAtPipeEnd, &r.pitchDiameterAtGauge, &r.outsideDiameter,
                                   &r.handTightEngagement, &r.effectiveThread, &r.threadsPerInch, &r.tapDrill}) {
-                number(std::string_view(*t));
+                number(*t);
             }
+            allOrNothing(r.messages, {&r.pitchDiameterAtPipeEnd, &r.pitchDiameterAtGauge, &r.outsideDiameter,
+                                      &r.handTightEngagement, &r.effectiveThread, &r.threadsPerInch, &r.tapDrill});
             break;
         }
         case 1: {
             currentCalculation = "metricTapDrill";
             const MetricTapDrill r = metricTapDrill(in.text(0), in.text(1));
             messagesShown(r.messages);
-            numberOrNothing(r.tapDrill);
-            nothingWritten(r.messages, {&r.tapDrill});
+            number(r.tapDrill);
+            allOrNothing(r.messages, {&r.tapDrill});
             break;
         }
         case 2: {
             currentCalculation = "millimetreConverter";
             const MillimetreConversion r = millimetreConverter(in.whole);
             messagesShown(r.messages);
-            numberOrNothing(r.millimetres);
-            numberOrNothing(r.inches);
-            nothingWritten(r.messages, {&r.millimetres, &r.inches});
+            number(r.millimetres);
+            number(r.inches);
+            allOrNothing(r.messages, {&r.millimetres, &r.inches});
             break;
         }
         case 3: {
             currentCalculation = "threeWireCheck";
-            const ThreeWireCheck r = threeWireCheck(in.text(0), in.text(1));
+            const ThreeWireMeasurement r = threeWireCheck(in.text(0), in.text(1));
             messagesShown(r.messages);
-            for (const auto* t :
-                 {&r.pitch, &r.overWires, &r.pitchDiameter, &r.bestWire, &r.smallestWire, &r.largestWire}) {
-                numberOrNothing(*t);
+            for (const auto* t : {&r.pitch, &r.overWires, &r.pitchDiameter, &r.wire, &r.smallestWire, &r.largestWire}) {
+                number(*t);
             }
-            nothingWritten(r.messages,
-                           {&r.pitch, &r.overWires, &r.pitchDiameter, &r.bestWire, &r.smallestWire, &r.largestWire});
+            allOrNothing(r.messages,
+                         {&r.pitch, &r.overWires, &r.pitchDiameter, &r.wire, &r.smallestWire, &r.largestWire});
             break;
         }
         default: {
             currentCalculation = "threeWireWithOwnWire";
-            const ThreeWireOwnWire r = threeWireWithOwnWire(in.text(0), in.text(1), in.text(2));
+            const ThreeWireMeasurement r = threeWireWithOwnWire(in.text(0), in.text(1), in.text(2));
             messagesShown(r.messages);
             for (const auto* t : {&r.pitch, &r.overWires, &r.pitchDiameter, &r.wire, &r.smallestWire, &r.largestWire}) {
-                numberOrNothing(*t);
+                number(*t);
             }
-            nothingWritten(r.messages,
-                           {&r.pitch, &r.overWires, &r.pitchDiameter, &r.wire, &r.smallestWire, &r.largestWire});
+            allOrNothing(r.messages,
+                         {&r.pitch, &r.overWires, &r.pitchDiameter, &r.wire, &r.smallestWire, &r.largestWire});
             // The wire range always goes with the pitch shown beside it.
-            if (r.pitch.empty() != r.smallestWire.empty()) fault("the wire range goes with the pitch", r.pitch);
+            if (r.pitch.has_value() != r.smallestWire.has_value()) {
+                fault("the wire range goes with the pitch", r.pitch.value_or(""));
+            }
             break;
         }
     }
@@ -362,7 +364,7 @@ void geometry(const Input& in) {
             messagesShown(r.messages);
             number(r.decimalDegrees);
             number(r.blockHeight);
-            nothingWritten(r.messages, {&r.decimalDegrees, &r.blockHeight});
+            allOrNothing(r.messages, {&r.decimalDegrees, &r.blockHeight});
             break;
         }
         case 5: {
@@ -374,8 +376,12 @@ void geometry(const Input& in) {
                 number(*t);
             }
             nothingWritten(r.messages, {&r.taperPerFoot, &r.centrelineAngle, &r.includedAngle, &r.centrelineSine});
-            if (r.emptiesAngleSplit != r.taperPerFoot.has_value())
-                fault("the old split goes when a taper is written", "");
+            for (const auto* t : {&r.centrelineDegrees, &r.centrelineMinutes, &r.centrelineSeconds, &r.includedDegrees,
+                                  &r.includedMinutes, &r.includedSeconds}) {
+                if (t->has_value() != r.taperPerFoot.has_value() || (*t && !(*t)->empty())) {
+                    fault("the old split goes when a taper is written", t->value_or(""));
+                }
+            }
             break;
         }
         case 6: {
@@ -387,8 +393,8 @@ void geometry(const Input& in) {
             }
             degreesSplitIfShown(r.centrelineDegrees, r.centrelineMinutes, r.centrelineSeconds);
             degreesSplitIfShown(r.includedDegrees, r.includedMinutes, r.includedSeconds);
-            nothingWritten(r.messages, {&r.centrelineDegrees, &r.centrelineMinutes, &r.centrelineSeconds,
-                                        &r.includedDegrees, &r.includedMinutes, &r.includedSeconds});
+            allOrNothing(r.messages, {&r.centrelineDegrees, &r.centrelineMinutes, &r.centrelineSeconds,
+                                      &r.includedDegrees, &r.includedMinutes, &r.includedSeconds});
             break;
         }
         case 7: {
@@ -445,8 +451,8 @@ void units(const Input& in) {
             const DistanceConversion r =
                 in.pick % 8 == 2 ? milesToKilometers(in.text(0)) : kilometersToMiles(in.text(0));
             messagesShown(r.messages);
-            numberOrNothing(r.distance);
-            nothingWritten(r.messages, {&r.distance});
+            number(r.distance);
+            allOrNothing(r.messages, {&r.distance});
             break;
         }
         case 4: {
@@ -461,28 +467,28 @@ void units(const Input& in) {
             currentCalculation = "boxVolume";
             const BoxVolume r = boxVolume(in.text(0), in.text(1), in.text(2));
             messagesShown(r.messages);
-            numberOrNothing(r.cubicInches);
-            numberOrNothing(r.gallons);
-            nothingWritten(r.messages, {&r.cubicInches, &r.gallons});
+            number(r.cubicInches);
+            number(r.gallons);
+            allOrNothing(r.messages, {&r.cubicInches, &r.gallons});
             break;
         }
         case 6: {
             currentCalculation = "drumCapacity";
             const DrumCapacity r = drumCapacity(in.text(0), in.text(1));
             messagesShown(r.messages);
-            numberOrNothing(r.cubicInches);
-            numberOrNothing(r.gallons);
-            nothingWritten(r.messages, {&r.cubicInches, &r.gallons});
+            number(r.cubicInches);
+            number(r.gallons);
+            allOrNothing(r.messages, {&r.cubicInches, &r.gallons});
             break;
         }
         default: {
             currentCalculation = "decimalToDegrees";
             const DegreesMinutesSeconds r = decimalToDegrees(in.text(0));
             messagesShown(r.messages);
-            numberOrNothing(r.minutes);
-            numberOrNothing(r.seconds);
-            if (!r.degrees.empty()) degreesSplit(r.degrees, r.minutes, r.seconds);
-            nothingWritten(r.messages, {&r.degrees, &r.minutes, &r.seconds});
+            number(r.minutes);
+            number(r.seconds);
+            degreesSplitIfShown(r.degrees, r.minutes, r.seconds);
+            allOrNothing(r.messages, {&r.degrees, &r.minutes, &r.seconds});
             break;
         }
     }
@@ -492,14 +498,12 @@ void trade(const Input& in) {
     switch (in.pick % 7) {
         case 0: {
             currentCalculation = "convertTemperature";
-            const auto r = convertTemperature(in.text(0), in.text(1));
-            if (!r.ok()) {
-                if (r.failure().message.empty()) fault("a failure with a message", "");
-                break;
-            }
-            number(r->fahrenheit);
-            number(r->celsius);
-            if (r->fahrenheit && r->celsius) fault("one field written", "");
+            const TemperatureConversion r = convertTemperature(in.text(0), in.text(1));
+            messagesShown(r.messages);
+            number(r.fahrenheit);
+            number(r.celsius);
+            nothingWritten(r.messages, {&r.fahrenheit, &r.celsius});
+            if (r.fahrenheit && r.celsius) fault("one field written", "");
             break;
         }
         case 1: {
@@ -556,21 +560,19 @@ void trade(const Input& in) {
             messagesShown(r.messages);
             for (const auto* t : {&r.straightTimeMoney, &r.timeAndAHalfMoney, &r.doubleTimeMoney, &r.shiftPremiumMoney,
                                   &r.totalGrossIncome}) {
-                numberOrNothing(*t);
-                if (r.messages.empty() && t->empty()) fault("all five texts written", "");
+                number(*t);
             }
-            nothingWritten(r.messages, {&r.straightTimeMoney, &r.timeAndAHalfMoney, &r.doubleTimeMoney,
-                                        &r.shiftPremiumMoney, &r.totalGrossIncome});
+            allOrNothing(r.messages, {&r.straightTimeMoney, &r.timeAndAHalfMoney, &r.doubleTimeMoney,
+                                      &r.shiftPremiumMoney, &r.totalGrossIncome});
             break;
         }
         default: {
             currentCalculation = "concretePad";
             const ConcreteResult r = concretePad(in.text(0), in.text(1), in.text(2), in.text(3));
             messagesShown(r.messages);
-            numberOrNothing(r.cubicYards);
-            numberOrNothing(r.cost);
-            if (r.messages.empty() && (r.cubicYards.empty() || r.cost.empty())) fault("both texts written", "");
-            nothingWritten(r.messages, {&r.cubicYards, &r.cost});
+            number(r.cubicYards);
+            number(r.cost);
+            allOrNothing(r.messages, {&r.cubicYards, &r.cost});
             break;
         }
     }

@@ -12,29 +12,11 @@ namespace kobrix {
 
 namespace {
 
-// Pi is cut to five decimals in every angle of these screens; the shown
-// figures (the residues of the angle searches above all) carry that value, so
-// a truer pi would change them.
-constexpr double kPi = 3.14159;
-
 // Left to right, (degrees x pi) / 180: the grouping changes the last bit.
 double sineOfDegrees(double degrees) { return std::sin(degrees * kPi / 180); }
 
 // Square roots are taken as powers of one half throughout.
 double root(double value) { return std::pow(value, 0.5); }
-
-Result<std::string> shown(double value) {
-    KOBRIX_TRY(const double checked, finite(value));
-    return showNumber(checked);
-}
-
-// A press that stops at a failed step: its one message, nothing to write.
-template <class Press>
-Press failed(std::string_view message) {
-    Press out;
-    out.messages.push_back(message);
-    return out;
-}
 
 // The angle searches stand in for an inverse sine: the angle grows from 0 by
 // repeated addition of a thousandth, so the result keeps the residue of the
@@ -61,13 +43,6 @@ double taperAngle(double ratio) { return searchAngle(ratio, true); }
 // The other acute angle of a right triangle, in the order 180 - (90 + x):
 // the shown residue depends on it.
 double complement(double angle) { return 180 - (90 + angle); }
-
-// A press that stops at a failed step after an earlier write, which stays.
-template <class Press>
-Press failedAfter(Press written, std::string_view message) {
-    written.messages.push_back(message);
-    return written;
-}
 
 // ---------------------------------------------------------------- bolt circle
 
@@ -272,7 +247,7 @@ Result<std::optional<std::string>> shownIfSet(const std::optional<double>& value
 constexpr std::string_view kAnyTwo = "YOU MUST ENTER A VALUE IN ANY TWO OF THE BOXES";
 
 // Full-depth tooth proportions, each a constant over the diametral pitch.
-constexpr double kCircularPitch = 3.14159;  // pi, as stored
+constexpr double kCircularPitch = kPi;
 constexpr double kToothThickness = 1.5708;  // pi / 2, as stored
 constexpr double kAddendum = 1;
 constexpr double kDedendum = 1.157;
@@ -346,10 +321,10 @@ BoltCircleCalculation boltCircleCalculate(std::string_view holes, std::string_vi
     Fixed step;
     if (!stop) {
         const Result<Fixed> rounded = stepBetweenHoles(count);
-        if (!rounded) return failed<BoltCircleCalculation>(rounded.failure().message);
+        if (!rounded) return pressOf<BoltCircleCalculation>(rounded.failure());
         step = *rounded;
         const auto positions = holePositions(holes, step, diameter, readNumber(firstAngle));
-        if (!positions) return failed<BoltCircleCalculation>(positions.failure().message);
+        if (!positions) return pressOf<BoltCircleCalculation>(positions.failure());
         out.degreesBetweenHoles = step.text();
         std::int64_t k = 0;
         for (const HolePosition& p : *positions) {
@@ -365,14 +340,14 @@ BoltCircleCalculation boltCircleCalculate(std::string_view holes, std::string_vi
     }
     if (!stop) {
         const Result<Fixed> wall = wallThickness(step, diameter, readNumber(hole));
-        if (!wall) return failed<BoltCircleCalculation>(wall.failure().message);
+        if (!wall) return pressOf<BoltCircleCalculation>(wall.failure());
         out.wallThickness = wall->text();
     }
     return out;
 }
 
 BoltCirclePrintout boltCirclePrint(std::string_view holes, std::string_view circle, std::string_view firstAngle) {
-    const auto printout = [&]() -> Result<BoltCirclePrintout> {
+    return pressOf([&]() -> Result<BoltCirclePrintout> {
         KOBRIX_TRY(const double count, printedValue(holes));
         KOBRIX_TRY(const double diameter, printedValue(circle));
         KOBRIX_TRY(const Fixed step, stepBetweenHoles(count));
@@ -390,27 +365,20 @@ BoltCirclePrintout boltCirclePrint(std::string_view holes, std::string_view circ
         out.lines.push_back("THESE ARE THE CO-ORDINATES FOR A  " + std::string(holes) +
                             " HOLE PATTERN WITH A DIAMETER OF  " + std::string(circle));
         return out;
-    }();
-    if (!printout) return failed<BoltCirclePrintout>(printout.failure().message);
-    return *printout;
+    }());
 }
 
 // --------------------------------------------------------------- dividing head
 
 DividingHeadIndexing dividingHeadIndex(std::string_view turns, std::string_view divisions, std::string_view plate) {
-    DividingHeadIndexing out;
-    if (readNumber(divisions) == 0) {
-        out.messages.push_back(kDivisions);
+    return pressOf([&]() -> Result<DividingHeadIndexing> {
+        if (readNumber(divisions) == 0) return Failure{kDivisions};
+        KOBRIX_TRY(const Indexing indexing, indexHead(turns, divisions, plate));
+        DividingHeadIndexing out;
+        out.crankTurns = std::to_string(indexing.turns);
+        out.holesToAdvance = showNumber(indexing.holes);
         return out;
-    }
-    const Result<Indexing> indexing = indexHead(turns, divisions, plate);
-    if (!indexing) {
-        out.messages.push_back(indexing.failure().message);
-        return out;
-    }
-    out.crankTurns = std::to_string(indexing->turns);
-    out.holesToAdvance = showNumber(indexing->holes);
-    return out;
+    }());
 }
 
 DividingHeadIndexing dividingHeadScroll(std::string_view turns, std::string_view divisions, int plateScroll) {
@@ -424,7 +392,7 @@ DividingHeadIndexing dividingHeadScroll(std::string_view turns, std::string_view
 
 SinePlateSetting sinePlateCalculate(std::string_view degrees, std::string_view minutes, std::string_view seconds,
                                     std::string_view plateSize) {
-    const auto setting = [&]() -> Result<SinePlateSetting> {
+    return pressOf([&]() -> Result<SinePlateSetting> {
         // 1/60 and 1/3600 cut to six figures, as the plate's tables give them;
         // the rounding to four decimals below absorbs the difference.
         KOBRIX_TRY(const Fixed angle,
@@ -433,9 +401,7 @@ SinePlateSetting sinePlateCalculate(std::string_view degrees, std::string_view m
         // the angle, taken as rounded and shown.
         KOBRIX_TRY(const Fixed height, toFixed(sineOfDegrees(angle.toDouble()) * readNumber(plateSize)));
         return SinePlateSetting{{}, angle.text(), height.text()};
-    }();
-    if (!setting) return failed<SinePlateSetting>(setting.failure().message);
-    return *setting;
+    }());
 }
 
 // --------------------------------------------------------------------- taper
@@ -470,8 +436,13 @@ TaperCalculation taperCalculate(std::string_view largeEnd, std::string_view smal
     // What the checks on the texts let through: a length such as 0.0 or text
     // leaves nothing to divide by, and ends typed differently but equal in
     // value (1 and 1.0, or 0 and 0.0 before the stand-in) leave no taper.
-    if (readNumber(length) == 0) return failedAfter(std::move(out), kLengthNotZero);
-    if (readNumber(largeEnd) == readNumber(smallEnd)) return failedAfter(std::move(out), kEndsEqual);
+    // The small end's stand-in stays written when one of them fails.
+    if (readNumber(length) == 0) {
+        out.messages.push_back(kLengthNotZero);
+    } else if (readNumber(largeEnd) == readNumber(smallEnd)) {
+        out.messages.push_back(kEndsEqual);
+    }
+    if (!out.messages.empty()) return out;
     const Result<TaperResults> taper = taperFrom(readNumber(largeEnd), readNumber(small), readNumber(length));
     if (!taper) {
         out.messages.push_back(taper.failure().message);
@@ -481,23 +452,20 @@ TaperCalculation taperCalculate(std::string_view largeEnd, std::string_view smal
     out.centrelineAngle = showNumber(taper->angle);
     out.includedAngle = showNumber(taper->angle * 2);
     out.centrelineSine = showNumber(taper->sine);
-    out.emptiesAngleSplit = true;
+    out.centrelineDegrees = out.centrelineMinutes = out.centrelineSeconds = "";
+    out.includedDegrees = out.includedMinutes = out.includedSeconds = "";
     return out;
 }
 
 TaperAngles taperToDegrees(std::string_view centrelineAngle, std::string_view includedAngle) {
-    if (isEmpty(centrelineAngle)) return failed<TaperAngles>(kCalculateFirst);
-    const Result<DegreesMinutesSecondsTexts> centreline = splitDegrees(readNumber(centrelineAngle));
-    if (!centreline) return failed<TaperAngles>(centreline.failure().message);
-    const Result<DegreesMinutesSecondsTexts> included = splitDegrees(readNumber(includedAngle));
-    if (!included) return failed<TaperAngles>(included.failure().message);
-    return {{},
-            centreline->degrees,
-            centreline->minutes,
-            centreline->seconds,
-            included->degrees,
-            included->minutes,
-            included->seconds};
+    return pressOf([&]() -> Result<TaperAngles> {
+        if (isEmpty(centrelineAngle)) return Failure{kCalculateFirst};
+        KOBRIX_TRY(DegreesMinutesSecondsTexts centreline, splitDegrees(readNumber(centrelineAngle)));
+        KOBRIX_TRY(DegreesMinutesSecondsTexts included, splitDegrees(readNumber(includedAngle)));
+        return TaperAngles{{},
+                           {std::move(centreline.degrees), std::move(centreline.minutes), std::move(centreline.seconds),
+                            std::move(included.degrees), std::move(included.minutes), std::move(included.seconds)}};
+    }());
 }
 
 // ------------------------------------------------------------------ triangle
@@ -528,7 +496,7 @@ TriangleSolution triangleCalculate(std::string_view legC, std::string_view legB,
         out.legC = out.legB = out.hypotenuse = std::string(kNeedOneSide);
         return out;
     }
-    const auto solution = [&]() -> Result<TriangleSolution> {
+    return pressOf([&]() -> Result<TriangleSolution> {
         KOBRIX_TRY(const TriangleValues values, solve(c, b, a, a1, a2));
         TriangleSolution texts;
         KOBRIX_TRY(texts.legC, shownIfSet(values.legC));
@@ -537,23 +505,19 @@ TriangleSolution triangleCalculate(std::string_view legC, std::string_view legB,
         KOBRIX_TRY(texts.angleA1, shownIfSet(values.angleA1));
         KOBRIX_TRY(texts.angleA2, shownIfSet(values.angleA2));
         return texts;
-    }();
-    if (!solution) return failed<TriangleSolution>(solution.failure().message);
-    return *solution;
+    }());
 }
 
 // ---------------------------------------------------------------------- gear
 
 GearProportions gearCalculate(std::string_view pitch, std::string_view teeth, std::string_view outsideDiameter) {
-    const auto proportions = [&]() -> Result<GearProportions> {
+    return pressOf([&]() -> Result<GearProportions> {
         // The typed values are stored to four decimals at once and used so.
         KOBRIX_TRY(const Fixed p, toFixed(readNumber(pitch)));
         KOBRIX_TRY(const Fixed n, toFixed(readNumber(teeth)));
         KOBRIX_TRY(const Fixed d, toFixed(readNumber(outsideDiameter)));
         return gearFrom(p, n, d);
-    }();
-    if (!proportions) return failed<GearProportions>(proportions.failure().message);
-    return *proportions;
+    }());
 }
 
 }  // namespace kobrix

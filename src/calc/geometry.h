@@ -2,10 +2,10 @@
 
 // The machining-geometry calculators: bolt circle, dividing head, sine plate,
 // taper per foot, right triangle and spur gear. One function per button press
-// (or scroll-bar change); each takes the texts its screen reads and returns the
-// messages to show, in order, and the texts to write. A result left empty is
-// not written. When a step fails the result holds that one message and nothing
-// to write, except where the screen writes before a later check (noted below).
+// (or scroll-bar change); each takes the texts its screen reads and returns what
+// the press shows (calc/press.h). When a step fails the result holds that one
+// message and nothing to write, except where the screen writes before a later
+// check (noted below).
 //
 // Inputs, by function:
 //   boltCircleCalculate(holes, circle, hole, firstAngle): the fields for the
@@ -31,10 +31,11 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/press.h"
+
 namespace kobrix {
 
-struct BoltCircleCalculation {
-    std::vector<std::string_view> messages;
+struct BoltCircleCalculation : PressResult {
     std::optional<std::string> degreesBetweenHoles;
     // Replace what the list holds whenever the step is set. Written even
     // when the hole-size check then fails, since the list is filled before
@@ -48,16 +49,14 @@ struct BoltCircleCalculation {
 BoltCircleCalculation boltCircleCalculate(std::string_view holes, std::string_view circle, std::string_view hole,
                                           std::string_view firstAngle);
 
-struct BoltCirclePrintout {
-    std::vector<std::string_view> messages;
+struct BoltCirclePrintout : PressResult {
     std::optional<std::string> degreesBetweenHoles;
     std::vector<std::string> lines;  // one printer call each, in order
 };
 
 BoltCirclePrintout boltCirclePrint(std::string_view holes, std::string_view circle, std::string_view firstAngle);
 
-struct DividingHeadIndexing {
-    std::vector<std::string_view> messages;
+struct DividingHeadIndexing : PressResult {
     // Set only by a scroll-bar change, and then written even when the
     // divisions check fails: the plate field is set before the calculation.
     std::optional<std::string> plateHoles;
@@ -68,8 +67,7 @@ struct DividingHeadIndexing {
 DividingHeadIndexing dividingHeadIndex(std::string_view turns, std::string_view divisions, std::string_view plate);
 DividingHeadIndexing dividingHeadScroll(std::string_view turns, std::string_view divisions, int plateScroll);
 
-struct SinePlateSetting {
-    std::vector<std::string_view> messages;
+struct SinePlateSetting : PressResult {
     std::optional<std::string> decimalDegrees;
     std::optional<std::string> blockHeight;
 };
@@ -77,23 +75,8 @@ struct SinePlateSetting {
 SinePlateSetting sinePlateCalculate(std::string_view degrees, std::string_view minutes, std::string_view seconds,
                                     std::string_view plateSize);
 
-struct TaperCalculation {
-    std::vector<std::string_view> messages;
-    // The stand-in for a zero small end; written whether or not a check failed.
-    std::optional<std::string> smallEnd;
-    std::optional<std::string> taperPerFoot;
-    std::optional<std::string> centrelineAngle;
-    std::optional<std::string> includedAngle;
-    std::optional<std::string> centrelineSine;
-    // Set with the results: the degrees, minutes and seconds on the screen
-    // belong to the previous taper and are emptied.
-    bool emptiesAngleSplit = false;
-};
-
-TaperCalculation taperCalculate(std::string_view largeEnd, std::string_view smallEnd, std::string_view length);
-
-struct TaperAngles {
-    std::vector<std::string_view> messages;
+// The two taper angles as degrees, minutes and seconds.
+struct TaperAngleSplit {
     std::optional<std::string> centrelineDegrees;
     std::optional<std::string> centrelineMinutes;
     std::optional<std::string> centrelineSeconds;
@@ -102,10 +85,24 @@ struct TaperAngles {
     std::optional<std::string> includedSeconds;
 };
 
+// The split is set to "" with the results: the degrees, minutes and seconds
+// on the screen belong to the previous taper.
+struct TaperCalculation : PressResult, TaperAngleSplit {
+    // The stand-in for a zero small end; written whether or not a check failed.
+    std::optional<std::string> smallEnd;
+    std::optional<std::string> taperPerFoot;
+    std::optional<std::string> centrelineAngle;
+    std::optional<std::string> includedAngle;
+    std::optional<std::string> centrelineSine;
+};
+
+TaperCalculation taperCalculate(std::string_view largeEnd, std::string_view smallEnd, std::string_view length);
+
+struct TaperAngles : PressResult, TaperAngleSplit {};
+
 TaperAngles taperToDegrees(std::string_view centrelineAngle, std::string_view includedAngle);
 
-struct TriangleSolution {
-    std::vector<std::string_view> messages;
+struct TriangleSolution : PressResult {
     std::optional<std::string> legC;
     std::optional<std::string> legB;
     std::optional<std::string> hypotenuse;
@@ -116,8 +113,7 @@ struct TriangleSolution {
 TriangleSolution triangleCalculate(std::string_view legC, std::string_view legB, std::string_view hypotenuse,
                                    std::string_view angleA1, std::string_view angleA2);
 
-struct GearProportions {
-    std::vector<std::string_view> messages;
+struct GearProportions : PressResult {
     // Exactly one of these three is computed, the other two are left as typed.
     std::optional<std::string> diametralPitch;
     std::optional<std::string> teeth;

@@ -4,7 +4,9 @@
 
 namespace kobrix {
 
-Result<TemperatureConversion> convertTemperature(std::string_view fahrenheitText, std::string_view celsiusText) {
+namespace {
+
+Result<TemperatureConversion> converted(std::string_view fahrenheitText, std::string_view celsiusText) {
     TemperatureConversion out;
     if (!isEmpty(fahrenheitText)) {
         const double f = readNumber(fahrenheitText);
@@ -17,6 +19,12 @@ Result<TemperatureConversion> convertTemperature(std::string_view fahrenheitText
         out.fahrenheit = f.text();
     }
     return out;
+}
+
+}  // namespace
+
+TemperatureConversion convertTemperature(std::string_view fahrenheitText, std::string_view celsiusText) {
+    return pressOf(converted(fahrenheitText, celsiusText));
 }
 
 }  // namespace kobrix

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "common/result.h"
+#include "calc/press.h"
 
 namespace kobrix {
 
 // One press of CONVERT: the field that receives a value, with its text.
-struct TemperatureConversion {
+struct TemperatureConversion : PressResult {
     std::optional<std::string> fahrenheit;
     std::optional<std::string> celsius;
 };
@@ -17,6 +17,6 @@ struct TemperatureConversion {
 // Fahrenheit to Celsius when the Fahrenheit text is not empty, else Celsius
 // to Fahrenheit when that text is not empty, else nothing. Both results are
 // four-decimal values.
-Result<TemperatureConversion> convertTemperature(std::string_view fahrenheitText, std::string_view celsiusText);
+TemperatureConversion convertTemperature(std::string_view fahrenheitText, std::string_view celsiusText);
 
 }  // namespace kobrix

@@ -16,20 +16,6 @@ bool isZeroText(std::string_view text) { return text == "0"; }
 constexpr Fixed kOneHundredth = Fixed::fromUnits(100);
 constexpr Fixed kTwoHundredths = Fixed::fromUnits(200);
 
-// A press whose calculation failed shows one message and writes nothing.
-template <class Shown>
-Shown stopped(std::string_view message) {
-    Shown shown;
-    shown.messages.push_back(message);
-    return shown;
-}
-
-template <class Shown>
-Shown finish(Result<Shown> result) {
-    if (!result.ok()) return stopped<Shown>(result.failure().message);
-    return std::move(result).value();
-}
-
 // A strictly read entry: text that is no number is reported with the field's
 // own message; a number beyond the double range stays "too large".
 Result<double> strictEntry(std::string_view text, std::string_view message) {
@@ -168,7 +154,7 @@ Result<WireRange> wireRange(Fixed pitch) {
     return WireRange{smallest, largest};
 }
 
-Result<ThreeWireCheck> threeWireValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
+Result<ThreeWireMeasurement> threeWireValues(std::string_view threadsPerInch, std::string_view outsideDiameter) {
     KOBRIX_TRY(const double tpi, threeWireThreadsPerInch(threadsPerInch));
     KOBRIX_TRY(const Fixed p, storedPitch(tpi));
     KOBRIX_TRY(const Fixed best, toFixed(kBestWire * p.toDouble()));
@@ -179,11 +165,12 @@ Result<ThreeWireCheck> threeWireValues(std::string_view threadsPerInch, std::str
     // inch, not from the rounded P.
     KOBRIX_TRY(const Fixed pd, toFixed(m.toDouble() + kPitchDiameterPitch / tpi - threeWires.toDouble()));
     KOBRIX_TRY(const WireRange range, wireRange(p));
-    return ThreeWireCheck{{}, p.text(), m.text(), pd.text(), best.text(), range.smallest.text(), range.largest.text()};
+    return ThreeWireMeasurement{
+        {}, p.text(), m.text(), pd.text(), best.text(), range.smallest.text(), range.largest.text()};
 }
 
-Result<ThreeWireOwnWire> threeWireOwnValues(std::string_view threadsPerInch, std::string_view outsideDiameter,
-                                            std::string_view ownWire) {
+Result<ThreeWireMeasurement> threeWireOwnValues(std::string_view threadsPerInch, std::string_view outsideDiameter,
+                                                std::string_view ownWire) {
     if (isEmpty(ownWire)) return Failure{kThreadEmptyFieldMessage};
     KOBRIX_TRY(const Fixed w, strictFixed(ownWire));
     KOBRIX_TRY(const Fixed threeWires, w * 3);
@@ -194,7 +181,8 @@ Result<ThreeWireOwnWire> threeWireOwnValues(std::string_view threadsPerInch, std
     KOBRIX_TRY(const Fixed pd, toFixed(m.toDouble() + kPitchDiameterPitch / tpi - threeWires.toDouble()));
     KOBRIX_TRY(const Fixed p, storedPitch(tpi));
     KOBRIX_TRY(const WireRange range, wireRange(p));
-    return ThreeWireOwnWire{{}, p.text(), m.text(), pd.text(), w.text(), range.smallest.text(), range.largest.text()};
+    return ThreeWireMeasurement{
+        {}, p.text(), m.text(), pd.text(), w.text(), range.smallest.text(), range.largest.text()};
 }
 
 }  // namespace
@@ -204,7 +192,7 @@ AcmeThread acmeThread(std::string_view threadsPerInch, std::string_view outsideD
     if (isEmpty(threadsPerInch) || isZeroText(threadsPerInch)) checked.messages.push_back(kThreadsPerInchMessage);
     if (isEmpty(outsideDiameter) || isZeroText(outsideDiameter)) checked.messages.push_back(kOutsideDiameterMessage);
     if (!checked.messages.empty()) return checked;
-    return finish(acmeValues(threadsPerInch, outsideDiameter));
+    return pressOf(acmeValues(threadsPerInch, outsideDiameter));
 }
 
 ButtressThread buttressThread(std::string_view threadsPerInch, std::string_view outsideDiameter) {
@@ -212,11 +200,11 @@ ButtressThread buttressThread(std::string_view threadsPerInch, std::string_view 
     if (isEmpty(threadsPerInch) || isZeroText(threadsPerInch)) checked.messages.push_back(kThreadsPerInchMessage);
     if (isEmpty(outsideDiameter) || isZeroText(outsideDiameter)) checked.messages.push_back(kOutsideDiameterMessage);
     if (!checked.messages.empty()) return checked;
-    return finish(buttressValues(threadsPerInch, outsideDiameter));
+    return pressOf(buttressValues(threadsPerInch, outsideDiameter));
 }
 
 SquareThread squareThread(std::string_view threadsPerInch, std::string_view outsideDiameter) {
-    return finish(squareValues(threadsPerInch, outsideDiameter));
+    return pressOf(squareValues(threadsPerInch, outsideDiameter));
 }
 
 StandardThread standardThread(std::string_view threadsPerInch, std::string_view outsideDiameter) {
@@ -224,11 +212,11 @@ StandardThread standardThread(std::string_view threadsPerInch, std::string_view 
     if (isEmpty(threadsPerInch) || isZeroText(threadsPerInch)) checked.messages.push_back(kThreadsPerInchMessage);
     if (isEmpty(outsideDiameter) || isZeroText(outsideDiameter)) checked.messages.push_back(kOutsideDiameterMessage);
     if (!checked.messages.empty()) return checked;
-    return finish(standardValues(threadsPerInch, outsideDiameter));
+    return pressOf(standardValues(threadsPerInch, outsideDiameter));
 }
 
 SharpVThread sharpVThread(std::string_view threadsPerInch, std::string_view outsideDiameter) {
-    return finish(sharpVValues(threadsPerInch, outsideDiameter));
+    return pressOf(sharpVValues(threadsPerInch, outsideDiameter));
 }
 
 WormThread wormThread(std::string_view threadsPerInch, std::string_view outsideDiameter) {
@@ -236,11 +224,12 @@ WormThread wormThread(std::string_view threadsPerInch, std::string_view outsideD
     if (isEmpty(threadsPerInch) || isEmpty(outsideDiameter)) checked.messages.push_back(kThreadEmptyFieldMessage);
     if (isZeroText(threadsPerInch) || isZeroText(outsideDiameter)) checked.messages.push_back(kWormZeroMessage);
     if (!checked.messages.empty()) return checked;
-    return finish(wormValues(threadsPerInch, outsideDiameter));
+    return pressOf(wormValues(threadsPerInch, outsideDiameter));
 }
 
 PipeThreadShown pipeThreadSize(const PipeThreadRow& row) {
-    return {showNumber(row.pitchDiameterAtPipeEnd),
+    return {{},
+            showNumber(row.pitchDiameterAtPipeEnd),
             showNumber(row.pitchDiameterAtGauge),
             showNumber(row.outsideDiameter),
             showNumber(row.handTightEngagement),
@@ -252,7 +241,7 @@ PipeThreadShown pipeThreadSize(const PipeThreadRow& row) {
 MetricTapDrill metricTapDrill(std::string_view diameter, std::string_view pitch) {
     // A metric tap drill is the major diameter less one pitch.
     const Result<double> drill = finite(readNumber(diameter) - readNumber(pitch));
-    if (!drill.ok()) return stopped<MetricTapDrill>(drill.failure().message);
+    if (!drill.ok()) return pressOf<MetricTapDrill>(drill.failure());
     return {{}, showNumber(*drill)};
 }
 
@@ -261,23 +250,23 @@ MillimetreConversion millimetreConverter(int scrollValue) {
     // The inch value is taken from the millimetre text as shown, not from
     // the quotient behind it.
     const Result<double> shown = strictNumber(millimetres);
-    if (!shown.ok()) return stopped<MillimetreConversion>(shown.failure().message);
+    if (!shown.ok()) return pressOf<MillimetreConversion>(shown.failure());
     // An inch is 25.4 mm exactly; 0.03937 showed 0.2499995 for a quarter inch.
     constexpr double kMillimetresPerInch = 25.4;
     return {{}, millimetres, showNumber(*shown / kMillimetresPerInch)};
 }
 
-ThreeWireCheck threeWireCheck(std::string_view threadsPerInch, std::string_view outsideDiameter) {
-    ThreeWireCheck checked;
+ThreeWireMeasurement threeWireCheck(std::string_view threadsPerInch, std::string_view outsideDiameter) {
+    ThreeWireMeasurement checked;
     if (isEmpty(threadsPerInch) || isEmpty(outsideDiameter)) checked.messages.push_back(kThreadEmptyFieldMessage);
     if (isZeroText(threadsPerInch) || isZeroText(outsideDiameter)) checked.messages.push_back(kThreeWireZeroMessage);
     if (!checked.messages.empty()) return checked;
-    return finish(threeWireValues(threadsPerInch, outsideDiameter));
+    return pressOf(threeWireValues(threadsPerInch, outsideDiameter));
 }
 
-ThreeWireOwnWire threeWireWithOwnWire(std::string_view threadsPerInch, std::string_view outsideDiameter,
-                                      std::string_view ownWire) {
-    return finish(threeWireOwnValues(threadsPerInch, outsideDiameter, ownWire));
+ThreeWireMeasurement threeWireWithOwnWire(std::string_view threadsPerInch, std::string_view outsideDiameter,
+                                          std::string_view ownWire) {
+    return pressOf(threeWireOwnValues(threadsPerInch, outsideDiameter, ownWire));
 }
 
 }  // namespace kobrix

@@ -5,11 +5,10 @@
 //
 // Every press function takes the texts of the fields its screen reads (as
 // typed, so that the emptiness test and the exact-"0" test see them
-// unchanged) and returns what the press shows: the messages in the order the
-// boxes appear, and the results as ready display texts. When `messages` is
-// not empty the press stopped and every result text is empty: the screen
-// writes nothing: a failed outside diameter leaves no new pitch beside the
-// hole size of an earlier press.
+// unchanged) and returns what the press shows (calc/press.h), the results as
+// ready display texts. When `messages` is not empty the press stopped and no
+// result text is there, so the screen writes nothing: a failed outside
+// diameter leaves no new pitch beside the hole size of an earlier press.
 //
 // Inputs:
 //   acmeThread, buttressThread, squareThread, standardThread, sharpVThread,
@@ -28,9 +27,11 @@
 //       Text1, Text2 and the user's wire size from Text4.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "calc/press.h"
 
 namespace kobrix {
 
@@ -42,53 +43,47 @@ inline constexpr std::string_view kThreeWireZeroMessage = "YOU MUST ENTER A NUMB
 
 // ---- Thread forms (four-decimal results, except the worm's doubles) ----
 
-struct AcmeThread {
-    std::vector<std::string_view> messages;
-    std::string pitch;      // P
-    std::string depth;      // D
-    std::string rootFlat;   // W
-    std::string crestFlat;  // F
-    std::string holeSize;
+struct AcmeThread : PressResult {
+    std::optional<std::string> pitch;      // P
+    std::optional<std::string> depth;      // D
+    std::optional<std::string> rootFlat;   // W
+    std::optional<std::string> crestFlat;  // F
+    std::optional<std::string> holeSize;
 };
 
-struct ButtressThread {
-    std::vector<std::string_view> messages;
-    std::string pitch;  // P
-    std::string depth;  // D
-    std::string flat;   // F, crest and root alike
-    std::string holeSize;
+struct ButtressThread : PressResult {
+    std::optional<std::string> pitch;  // P
+    std::optional<std::string> depth;  // D
+    std::optional<std::string> flat;   // F, crest and root alike
+    std::optional<std::string> holeSize;
 };
 
-struct SquareThread {
-    std::vector<std::string_view> messages;
-    std::string pitch;        // P
-    std::string grooveWidth;  // W
-    std::string height;       // H
-    std::string holeSize;
+struct SquareThread : PressResult {
+    std::optional<std::string> pitch;        // P
+    std::optional<std::string> grooveWidth;  // W
+    std::optional<std::string> height;       // H
+    std::optional<std::string> holeSize;
 };
 
-struct StandardThread {
-    std::vector<std::string_view> messages;
-    std::string pitch;  // P
-    std::string depth;  // D
-    std::string flat;   // F, crest and root alike
-    std::string holeSize;
+struct StandardThread : PressResult {
+    std::optional<std::string> pitch;  // P
+    std::optional<std::string> depth;  // D
+    std::optional<std::string> flat;   // F, crest and root alike
+    std::optional<std::string> holeSize;
 };
 
-struct SharpVThread {
-    std::vector<std::string_view> messages;
-    std::string pitch;  // P
-    std::string depth;  // D
-    std::string holeSize;
+struct SharpVThread : PressResult {
+    std::optional<std::string> pitch;  // P
+    std::optional<std::string> depth;  // D
+    std::optional<std::string> holeSize;
 };
 
-struct WormThread {
-    std::vector<std::string_view> messages;
-    std::string pitch;            // P
-    std::string wholeDepth;       // D
-    std::string pitchLineGroove;  // W
-    std::string addendum;         // A
-    std::string rootGroove;       // B
+struct WormThread : PressResult {
+    std::optional<std::string> pitch;            // P
+    std::optional<std::string> wholeDepth;       // D
+    std::optional<std::string> pitchLineGroove;  // W
+    std::optional<std::string> addendum;         // A
+    std::optional<std::string> rootGroove;       // B
 };
 
 AcmeThread acmeThread(std::string_view threadsPerInch, std::string_view outsideDiameter);
@@ -131,29 +126,27 @@ inline constexpr std::array<PipeThreadRow, 13> kPipeThreadTable{{
     {"4", 4.33438, 4.38712, 4.5, 0.844, 1.3, 8, 4.25},
 }};
 
-struct PipeThreadShown {
-    std::string pitchDiameterAtPipeEnd;  // A
-    std::string pitchDiameterAtGauge;    // B
-    std::string outsideDiameter;         // D
-    std::string handTightEngagement;     // L1
-    std::string effectiveThread;         // L2
-    std::string threadsPerInch;
-    std::string tapDrill;
+struct PipeThreadShown : PressResult {
+    std::optional<std::string> pitchDiameterAtPipeEnd;  // A
+    std::optional<std::string> pitchDiameterAtGauge;    // B
+    std::optional<std::string> outsideDiameter;         // D
+    std::optional<std::string> handTightEngagement;     // L1
+    std::optional<std::string> effectiveThread;         // L2
+    std::optional<std::string> threadsPerInch;
+    std::optional<std::string> tapDrill;
 };
 
 PipeThreadShown pipeThreadSize(const PipeThreadRow& row);
 
 // ---- Metric threads (doubles shown in full) ----
 
-struct MetricTapDrill {
-    std::vector<std::string_view> messages;
-    std::string tapDrill;  // millimetres
+struct MetricTapDrill : PressResult {
+    std::optional<std::string> tapDrill;  // millimetres
 };
 
-struct MillimetreConversion {
-    std::vector<std::string_view> messages;
-    std::string millimetres;
-    std::string inches;
+struct MillimetreConversion : PressResult {
+    std::optional<std::string> millimetres;
+    std::optional<std::string> inches;
 };
 
 MetricTapDrill metricTapDrill(std::string_view diameter, std::string_view pitch);
@@ -161,31 +154,20 @@ MillimetreConversion millimetreConverter(int scrollValue);
 
 // ---- Three-wire measurement of a 60-degree thread (four-decimal results) ----
 
-struct ThreeWireCheck {
-    std::vector<std::string_view> messages;
-    std::string pitch;
-    std::string overWires;  // M
-    std::string pitchDiameter;
-    std::string bestWire;
-    std::string smallestWire;
-    std::string largestWire;
+// Both buttons show the same six values. With the user's own wire, the pitch
+// and the wire range are shown again for the threads per inch of this press,
+// so that the range beside that wire is the one for its pitch.
+struct ThreeWireMeasurement : PressResult {
+    std::optional<std::string> pitch;
+    std::optional<std::string> overWires;  // M
+    std::optional<std::string> pitchDiameter;
+    std::optional<std::string> wire;  // the best wire W, or the user's own
+    std::optional<std::string> smallestWire;
+    std::optional<std::string> largestWire;
 };
 
-// The pitch and the wire range are shown again for the threads per inch of
-// this press, so that the range beside the user's wire is the one for its
-// pitch.
-struct ThreeWireOwnWire {
-    std::vector<std::string_view> messages;
-    std::string pitch;
-    std::string overWires;  // M
-    std::string pitchDiameter;
-    std::string wire;  // the user's W, shown where the best wire was
-    std::string smallestWire;
-    std::string largestWire;
-};
-
-ThreeWireCheck threeWireCheck(std::string_view threadsPerInch, std::string_view outsideDiameter);
-ThreeWireOwnWire threeWireWithOwnWire(std::string_view threadsPerInch, std::string_view outsideDiameter,
-                                      std::string_view ownWire);
+ThreeWireMeasurement threeWireCheck(std::string_view threadsPerInch, std::string_view outsideDiameter);
+ThreeWireMeasurement threeWireWithOwnWire(std::string_view threadsPerInch, std::string_view outsideDiameter,
+                                          std::string_view ownWire);
 
 }  // namespace kobrix

@@ -6,17 +6,6 @@
 
 namespace kobrix {
 
-namespace {
-
-// A double result as its field or label shows it, or the failure of a
-// quotient or product that left the double range.
-Result<std::string> doubleText(double value) {
-    KOBRIX_TRY(const double checked, finite(value));
-    return showNumber(checked);
-}
-
-}  // namespace
-
 // ---- Electric power ----
 
 PowerResult electricPower(std::string_view voltage, std::string_view current, std::string_view resistance,
@@ -35,12 +24,12 @@ PowerResult electricPower(std::string_view voltage, std::string_view current, st
     // The two values of the case that ran, in the order it computes them;
     // both must be finite before either is written.
     auto write = [&out](std::optional<std::string>& first, double a, std::optional<std::string>& second, double b) {
-        auto firstText = doubleText(a);
+        auto firstText = shown(a);
         if (!firstText) {
             out.messages.push_back(firstText.failure().message);
             return;
         }
-        auto secondText = doubleText(b);
+        auto secondText = shown(b);
         if (!secondText) {
             out.messages.push_back(secondText.failure().message);
             return;
@@ -178,7 +167,7 @@ ResistorResult resistorValue(std::string_view band1, std::string_view band2, std
     const double multiplier = third->multiplier;
     const double value = readNumber(digits) * multiplier;
 
-    auto ohmsText = doubleText(value);
+    auto ohmsText = shown(value);
     if (!ohmsText) {
         out.messages.push_back(ohmsText.failure().message);
         return out;
@@ -190,8 +179,8 @@ ResistorResult resistorValue(std::string_view band1, std::string_view band2, std
         out.messages.push_back(shownOhms.failure().message);
         return out;
     }
-    auto kiloText = doubleText(*shownOhms / 1000);
-    auto megaText = doubleText(*shownOhms / 1000000);
+    auto kiloText = shown(*shownOhms / 1000);
+    auto megaText = shown(*shownOhms / 1000000);
     if (!kiloText || !megaText) {
         out.messages.push_back(!kiloText ? kiloText.failure().message : megaText.failure().message);
         return out;
@@ -242,26 +231,21 @@ Result<PayAmounts> payAmounts(std::string_view straightHours, std::string_view t
 PayResult payCheque(std::string_view straightHours, std::string_view timeAndAHalfHours,
                     std::string_view doubleTimeHours, std::string_view premiumPercent, std::string_view hourlyRate,
                     std::string_view allowance) {
-    PayResult out;
-    const auto amounts =
-        payAmounts(straightHours, timeAndAHalfHours, doubleTimeHours, premiumPercent, hourlyRate, allowance);
-    if (!amounts) {
-        out.messages.push_back(amounts.failure().message);
-        return out;
-    }
-    out.straightTimeMoney = amounts->straight.text();
-    out.timeAndAHalfMoney = amounts->timeAndAHalf.text();
-    out.doubleTimeMoney = amounts->doubleTime.text();
-    out.shiftPremiumMoney = amounts->premium.text();
-    // The total is added up from the four boxes as they read, in double
-    // arithmetic, so it can differ from the exact sum in its last digits.
-    double total = readNumber(out.straightTimeMoney) + readNumber(out.timeAndAHalfMoney);
-    total = total + readNumber(out.doubleTimeMoney);
-    total = total + readNumber(out.shiftPremiumMoney);
-    auto totalText = doubleText(total);
-    if (!totalText) return {{totalText.failure().message}, {}, {}, {}, {}, {}};
-    out.totalGrossIncome = std::move(totalText).value();
-    return out;
+    return pressOf([&]() -> Result<PayResult> {
+        KOBRIX_TRY(const PayAmounts amounts, payAmounts(straightHours, timeAndAHalfHours, doubleTimeHours,
+                                                        premiumPercent, hourlyRate, allowance));
+        const std::string straight = amounts.straight.text();
+        const std::string timeAndAHalf = amounts.timeAndAHalf.text();
+        const std::string doubleTime = amounts.doubleTime.text();
+        const std::string premium = amounts.premium.text();
+        // The total is added up from the four boxes as they read, in double
+        // arithmetic, so it can differ from the exact sum in its last digits.
+        double total = readNumber(straight) + readNumber(timeAndAHalf);
+        total = total + readNumber(doubleTime);
+        total = total + readNumber(premium);
+        KOBRIX_TRY(std::string totalText, shown(total));
+        return PayResult{{}, straight, timeAndAHalf, doubleTime, premium, std::move(totalText)};
+    }());
 }
 
 // ---- Concrete pad ----
@@ -286,21 +270,15 @@ Result<PadAmounts> padAmounts(double length, double width, double thickness, dou
 
 ConcreteResult concretePad(std::string_view lengthFeet, std::string_view widthFeet, std::string_view thicknessInches,
                            std::string_view pricePerYard) {
-    ConcreteResult out;
-    // The price may be left out; only the pad's three sizes are required.
-    if (readNumber(lengthFeet) == 0 || readNumber(widthFeet) == 0 || readNumber(thicknessInches) == 0) {
-        out.messages.push_back(kPadMessage);
-        return out;
-    }
-    const auto amounts = padAmounts(readNumber(lengthFeet), readNumber(widthFeet), readNumber(thicknessInches),
-                                    readNumber(pricePerYard));
-    if (!amounts) {
-        out.messages.push_back(amounts.failure().message);
-        return out;
-    }
-    out.cubicYards = amounts->cubicYards.text();
-    out.cost = amounts->cost.text();
-    return out;
+    return pressOf([&]() -> Result<ConcreteResult> {
+        // The price may be left out; only the pad's three sizes are required.
+        if (readNumber(lengthFeet) == 0 || readNumber(widthFeet) == 0 || readNumber(thicknessInches) == 0) {
+            return Failure{kPadMessage};
+        }
+        KOBRIX_TRY(const PadAmounts amounts, padAmounts(readNumber(lengthFeet), readNumber(widthFeet),
+                                                        readNumber(thicknessInches), readNumber(pricePerYard)));
+        return ConcreteResult{{}, amounts.cubicYards.text(), amounts.cost.text()};
+    }());
 }
 
 }  // namespace kobrix

@@ -20,8 +20,9 @@
 // - concretePad: the texts of the length, width, thickness and price fields
 //   (Text1 to Text4, read leniently).
 //
-// Every result is a ready display text. When a press fails (messages not
-// empty) it writes nothing, except where a member's comment says otherwise.
+// Every press returns what it shows (calc/press.h), each result a ready
+// display text. When a press fails (messages not empty) it writes nothing,
+// except where a member's comment says otherwise.
 
 #include <optional>
 #include <span>
@@ -29,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/press.h"
 #include "common/numbers.h"
 
 namespace kobrix {
@@ -41,8 +43,7 @@ namespace kobrix {
 // message is shown. Cases write their two values in this order: resistance
 // then power; current then power; voltage then power; current then
 // resistance; voltage then resistance; current then voltage.
-struct PowerResult {
-    std::vector<std::string_view> messages;
+struct PowerResult : PressResult {
     std::optional<std::string> voltage;
     std::optional<std::string> current;
     std::optional<std::string> resistance;
@@ -78,8 +79,7 @@ struct BandPaint {
 
 BandPaint resistorBandChosen(int band, std::string_view text);
 
-struct ResistorResult {
-    std::vector<std::string_view> messages;
+struct ResistorResult : PressResult {
     std::optional<std::string> ohms;
     std::optional<std::string> kiloOhms;
     std::optional<std::string> megaOhms;
@@ -94,13 +94,12 @@ ResistorResult resistorValue(std::string_view band1, std::string_view band2, std
 // ---- Pay cheque ----
 
 // All five texts are written whenever messages is empty.
-struct PayResult {
-    std::vector<std::string_view> messages;
-    std::string straightTimeMoney;
-    std::string timeAndAHalfMoney;
-    std::string doubleTimeMoney;
-    std::string shiftPremiumMoney;
-    std::string totalGrossIncome;
+struct PayResult : PressResult {
+    std::optional<std::string> straightTimeMoney;
+    std::optional<std::string> timeAndAHalfMoney;
+    std::optional<std::string> doubleTimeMoney;
+    std::optional<std::string> shiftPremiumMoney;
+    std::optional<std::string> totalGrossIncome;
 };
 
 PayResult payCheque(std::string_view straightHours, std::string_view timeAndAHalfHours,
@@ -112,10 +111,9 @@ PayResult payCheque(std::string_view straightHours, std::string_view timeAndAHal
 inline constexpr std::string_view kPadMessage = "YOU MUST ENTER A VALUE IN THE BOX'S";
 
 // Both texts are written whenever messages is empty.
-struct ConcreteResult {
-    std::vector<std::string_view> messages;
-    std::string cubicYards;
-    std::string cost;
+struct ConcreteResult : PressResult {
+    std::optional<std::string> cubicYards;
+    std::optional<std::string> cost;
 };
 
 ConcreteResult concretePad(std::string_view lengthFeet, std::string_view widthFeet, std::string_view thicknessInches,

@@ -30,30 +30,10 @@ constexpr double kInchesPerFoot = 12;
 constexpr double kInchesPerYard = 36;
 constexpr double kKilometersPerMile = 1.609344;
 
-constexpr double kPi = 3.14159;
 // One US gallon is 231 cubic inches.
 constexpr double kGallonsPerCubicInch = 0.004329;
 constexpr double kPiOverFour = 0.7854;
 constexpr double kPiOverFourPerGallon = 0.0034;
-
-template <class T>
-T failed(Failure failure) {
-    T out;
-    out.messages.push_back(failure.message);
-    return out;
-}
-
-template <class T>
-T orFailure(Result<T> result) {
-    if (!result) return failed<T>(result.failure());
-    return std::move(result).value();
-}
-
-// A double result in its shown form; infinities and NaN have none.
-Result<std::string> shown(double value) {
-    KOBRIX_TRY(const double checked, finite(value));
-    return showNumber(checked);
-}
 
 bool anySelected(AmericanUnits a, MetricUnits m) {
     return a.inches || a.feet || a.yards || m.millimeters || m.centimeters || m.meters;
@@ -74,7 +54,7 @@ std::optional<MetricUnit> selected(MetricUnits u) {
 }
 
 Result<LengthConversion> toMetric(std::string_view text, AmericanUnits fromOptions, MetricUnits toOptions) {
-    if (!anySelected(fromOptions, toOptions)) return LengthConversion{{kSelectUnits}, {}, {}};
+    if (!anySelected(fromOptions, toOptions)) return Failure{kSelectUnits};
     const double v = readNumber(text);
     const auto from = selected(fromOptions);
     const auto to = selected(toOptions);
@@ -102,7 +82,7 @@ Result<LengthConversion> toMetric(std::string_view text, AmericanUnits fromOptio
 }
 
 Result<LengthConversion> toAmerican(std::string_view text, MetricUnits fromOptions, AmericanUnits toOptions) {
-    if (!anySelected(toOptions, fromOptions)) return LengthConversion{{kSelectUnits}, {}, {}};
+    if (!anySelected(toOptions, fromOptions)) return Failure{kSelectUnits};
     // The entry is stored to four decimals first; the conversion works from
     // that stored value, which is also what the echo shows.
     KOBRIX_TRY(const Fixed m, toFixed(readNumber(text)));
@@ -138,7 +118,7 @@ Result<LengthConversion> toAmerican(std::string_view text, MetricUnits fromOptio
 enum class Distance { ToKilometers, ToMiles };
 
 Result<DistanceConversion> convertDistance(std::string_view text, Distance direction) {
-    if (isEmpty(text)) return DistanceConversion{{kEnterValueFirst}, {}};
+    if (isEmpty(text)) return Failure{kEnterValueFirst};
     const double v = readNumber(text);
     const double converted = direction == Distance::ToKilometers ? v * kKilometersPerMile : v / kKilometersPerMile;
     KOBRIX_TRY(const Fixed distance, toFixed(converted));
@@ -148,7 +128,7 @@ Result<DistanceConversion> convertDistance(std::string_view text, Distance direc
 Result<CircleProperties> solveCircle(std::string_view diameterText, std::string_view areaText,
                                      std::string_view circumferenceText) {
     if (isEmpty(diameterText) && isEmpty(areaText) && isEmpty(circumferenceText)) {
-        return CircleProperties{{kEnterOneValue}, {}, {}, {}};
+        return Failure{kEnterOneValue};
     }
     const double d = readNumber(diameterText);
     const double a = readNumber(areaText);
@@ -175,7 +155,7 @@ Result<CircleProperties> solveCircle(std::string_view diameterText, std::string_
 }
 
 Result<BoxVolume> solveBox(std::string_view width, std::string_view height, std::string_view depth) {
-    if (isEmpty(width) || isEmpty(height) || isEmpty(depth)) return BoxVolume{{kEnterEachValue}, {}, {}};
+    if (isEmpty(width) || isEmpty(height) || isEmpty(depth)) return Failure{kEnterEachValue};
     const double w = readNumber(width);
     const double h = readNumber(height);
     const double d = readNumber(depth);
@@ -185,7 +165,7 @@ Result<BoxVolume> solveBox(std::string_view width, std::string_view height, std:
 }
 
 Result<DrumCapacity> solveDrum(std::string_view diameter, std::string_view height) {
-    if (isEmpty(height) || isEmpty(diameter)) return DrumCapacity{{kEnterEachValue}, {}, {}};
+    if (isEmpty(height) || isEmpty(diameter)) return Failure{kEnterEachValue};
     const double d = readNumber(diameter);
     const double h = readNumber(height);
     const double heightTimesSquare = h * (d * d);
@@ -195,7 +175,7 @@ Result<DrumCapacity> solveDrum(std::string_view diameter, std::string_view heigh
 }
 
 Result<DegreesMinutesSeconds> degreesOf(std::string_view text) {
-    if (isEmpty(text)) return DegreesMinutesSeconds{{kEnterAngle}, {}, {}, {}};
+    if (isEmpty(text)) return Failure{kEnterAngle};
     KOBRIX_TRY(DegreesMinutesSecondsTexts split, splitDegrees(readNumber(text)));
     return DegreesMinutesSeconds{{}, std::move(split.degrees), std::move(split.minutes), std::move(split.seconds)};
 }
@@ -227,33 +207,33 @@ std::string_view unitName(MetricUnit unit) {
 }
 
 LengthConversion americanToMetric(std::string_view length, AmericanUnits from, MetricUnits to) {
-    return orFailure(toMetric(length, from, to));
+    return pressOf(toMetric(length, from, to));
 }
 
 LengthConversion metricToAmerican(std::string_view length, MetricUnits from, AmericanUnits to) {
-    return orFailure(toAmerican(length, from, to));
+    return pressOf(toAmerican(length, from, to));
 }
 
 DistanceConversion milesToKilometers(std::string_view miles) {
-    return orFailure(convertDistance(miles, Distance::ToKilometers));
+    return pressOf(convertDistance(miles, Distance::ToKilometers));
 }
 
 DistanceConversion kilometersToMiles(std::string_view kilometers) {
-    return orFailure(convertDistance(kilometers, Distance::ToMiles));
+    return pressOf(convertDistance(kilometers, Distance::ToMiles));
 }
 
 CircleProperties circleProperties(std::string_view diameter, std::string_view area, std::string_view circumference) {
-    return orFailure(solveCircle(diameter, area, circumference));
+    return pressOf(solveCircle(diameter, area, circumference));
 }
 
 BoxVolume boxVolume(std::string_view width, std::string_view height, std::string_view depth) {
-    return orFailure(solveBox(width, height, depth));
+    return pressOf(solveBox(width, height, depth));
 }
 
 DrumCapacity drumCapacity(std::string_view diameter, std::string_view height) {
-    return orFailure(solveDrum(diameter, height));
+    return pressOf(solveDrum(diameter, height));
 }
 
-DegreesMinutesSeconds decimalToDegrees(std::string_view angle) { return orFailure(degreesOf(angle)); }
+DegreesMinutesSeconds decimalToDegrees(std::string_view angle) { return pressOf(degreesOf(angle)); }
 
 }  // namespace kobrix

@@ -4,10 +4,9 @@
 // circle, box and drum sizes, and decimal degrees split into degrees,
 // minutes and seconds.
 //
-// Every function takes what its screen's handler reads and returns what the
-// handler shows: `messages` in the order they are shown, then the result
-// texts ready to write. A result that is a std::optional stays untouched when
-// it is empty; whenever `messages` is not empty the handler writes nothing.
+// Every press takes what its screen's handler reads and returns what the
+// handler shows (calc/press.h): the messages, then the result texts ready to
+// write. Whenever `messages` is not empty the handler writes nothing.
 //
 // Inputs, by screen:
 //   AMERICAN TO METRIC
@@ -36,7 +35,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "calc/press.h"
 
 namespace kobrix {
 
@@ -61,8 +61,7 @@ struct MetricUnits {
 std::string_view unitName(AmericanUnit unit);
 std::string_view unitName(MetricUnit unit);
 
-struct LengthConversion {
-    std::vector<std::string_view> messages;
+struct LengthConversion : PressResult {
     std::optional<std::string> length;     // the length that was converted, as echoed
     std::optional<std::string> converted;  // the converted length
 };
@@ -70,9 +69,8 @@ struct LengthConversion {
 LengthConversion americanToMetric(std::string_view length, AmericanUnits from, MetricUnits to);
 LengthConversion metricToAmerican(std::string_view length, MetricUnits from, AmericanUnits to);
 
-struct DistanceConversion {
-    std::vector<std::string_view> messages;
-    std::string distance;
+struct DistanceConversion : PressResult {
+    std::optional<std::string> distance;
 };
 
 DistanceConversion milesToKilometers(std::string_view miles);
@@ -80,8 +78,7 @@ DistanceConversion kilometersToMiles(std::string_view kilometers);
 
 // ---- Area, volume and capacity ----------------------------------------------
 
-struct CircleProperties {
-    std::vector<std::string_view> messages;
+struct CircleProperties : PressResult {
     std::optional<std::string> diameter;
     std::optional<std::string> area;
     std::optional<std::string> circumference;
@@ -89,29 +86,26 @@ struct CircleProperties {
 
 CircleProperties circleProperties(std::string_view diameter, std::string_view area, std::string_view circumference);
 
-struct BoxVolume {
-    std::vector<std::string_view> messages;
-    std::string cubicInches;
-    std::string gallons;
+struct BoxVolume : PressResult {
+    std::optional<std::string> cubicInches;
+    std::optional<std::string> gallons;
 };
 
 BoxVolume boxVolume(std::string_view width, std::string_view height, std::string_view depth);
 
-struct DrumCapacity {
-    std::vector<std::string_view> messages;
-    std::string cubicInches;
-    std::string gallons;
+struct DrumCapacity : PressResult {
+    std::optional<std::string> cubicInches;
+    std::optional<std::string> gallons;
 };
 
 DrumCapacity drumCapacity(std::string_view diameter, std::string_view height);
 
 // ---- Decimal degrees ----------------------------------------------------------
 
-struct DegreesMinutesSeconds {
-    std::vector<std::string_view> messages;
-    std::string degrees;
-    std::string minutes;
-    std::string seconds;
+struct DegreesMinutesSeconds : PressResult {
+    std::optional<std::string> degrees;
+    std::optional<std::string> minutes;
+    std::optional<std::string> seconds;
 };
 
 DegreesMinutesSeconds decimalToDegrees(std::string_view angle);

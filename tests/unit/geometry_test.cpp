@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -344,6 +345,13 @@ struct TaperCase {
     const char* smallEnd;
 };
 
+// The degrees, minutes and seconds of both angles, as a press of CALCULATE
+// leaves them.
+std::array<const Text*, 6> angleSplit(const TaperCalculation& r) {
+    return {&r.centrelineDegrees, &r.centrelineMinutes, &r.centrelineSeconds,
+            &r.includedDegrees,   &r.includedMinutes,   &r.includedSeconds};
+}
+
 TEST(TaperCalculate, AngleFoundByStepsOfAThousandth) {
     const TaperCase cases[] = {
         {"1", "0.5", "6", "1", "2.38599999999985", "4.7719999999997", "0.0416305447121813", nullptr},
@@ -369,7 +377,9 @@ TEST(TaperCalculate, AngleFoundByStepsOfAThousandth) {
         }
         EXPECT_EQ(r.smallEnd, c.smallEnd ? Text{c.smallEnd} : Text{});
         // The degrees, minutes and seconds shown belong to the previous taper.
-        EXPECT_TRUE(r.emptiesAngleSplit);
+        for (const Text* split : angleSplit(r)) {
+            EXPECT_EQ(*split, Text{""});
+        }
     }
 }
 
@@ -404,7 +414,9 @@ TEST(TaperCalculate, EveryFailingCheckAddsItsMessage) {
         EXPECT_FALSE(r.centrelineAngle);
         EXPECT_FALSE(r.includedAngle);
         EXPECT_FALSE(r.centrelineSine);
-        EXPECT_FALSE(r.emptiesAngleSplit);
+        for (const Text* split : angleSplit(r)) {
+            EXPECT_FALSE(*split);
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace kobrix {
 namespace {
 
@@ -22,22 +24,27 @@ TEST(Temperature, ConvertsWhicheverFieldIsGiven) {
     };
     for (const auto& c : cases) {
         const auto result = convertTemperature(c.fahrenheit, c.celsius);
-        ASSERT_TRUE(result.ok()) << c.fahrenheit << " / " << c.celsius;
-        EXPECT_EQ(result->fahrenheit.has_value(), c.wantFahrenheit != nullptr) << c.fahrenheit;
-        EXPECT_EQ(result->celsius.has_value(), c.wantCelsius != nullptr) << c.fahrenheit;
+        ASSERT_TRUE(result.messages.empty()) << c.fahrenheit << " / " << c.celsius;
+        EXPECT_EQ(result.fahrenheit.has_value(), c.wantFahrenheit != nullptr) << c.fahrenheit;
+        EXPECT_EQ(result.celsius.has_value(), c.wantCelsius != nullptr) << c.fahrenheit;
         if (c.wantFahrenheit) {
-            EXPECT_EQ(*result->fahrenheit, c.wantFahrenheit);
+            EXPECT_EQ(*result.fahrenheit, c.wantFahrenheit);
         }
         if (c.wantCelsius) {
-            EXPECT_EQ(*result->celsius, c.wantCelsius);
+            EXPECT_EQ(*result.celsius, c.wantCelsius);
         }
     }
 }
 
+// The one message, and neither field written.
 TEST(Temperature, ResultBeyondTheFixedRangeIsAFailure) {
-    EXPECT_EQ(convertTemperature("1e300", "").failure().message, kTooLarge);
-    EXPECT_EQ(convertTemperature("", "-1e18").failure().message, kTooLarge);
-    EXPECT_EQ(convertTemperature("1e999", "").failure().message, kTooLarge);
+    const std::pair<const char*, const char*> cases[] = {{"1e300", ""}, {"", "-1e18"}, {"1e999", ""}};
+    for (const auto& [fahrenheit, celsius] : cases) {
+        const auto result = convertTemperature(fahrenheit, celsius);
+        EXPECT_EQ(result.messages, std::vector<std::string_view>{kTooLarge}) << fahrenheit << " / " << celsius;
+        EXPECT_FALSE(result.fahrenheit) << fahrenheit;
+        EXPECT_FALSE(result.celsius) << celsius;
+    }
 }
 
 }  // namespace

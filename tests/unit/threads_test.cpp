@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -212,8 +213,8 @@ struct MessageCase {
 template <class Shown>
 void expectStopped(const Shown& r, const Messages& messages) {
     EXPECT_EQ(r.messages, messages);
-    EXPECT_EQ(r.pitch, "");
-    EXPECT_EQ(r.holeSize, "");
+    EXPECT_EQ(r.pitch, std::nullopt);
+    EXPECT_EQ(r.holeSize, std::nullopt);
 }
 
 const Messages kTpi{kThreadsPerInchMessage};
@@ -258,12 +259,12 @@ TEST(ThreadChecked, StrictlyReadDiameterThatIsNoNumber) {
 // results, those named here included.
 template <class Shown, std::size_t N>
 void expectEachStopped(const MessageCase (&cases)[N], Shown (*press)(std::string_view, std::string_view),
-                       std::initializer_list<std::string Shown::*> others) {
+                       std::initializer_list<std::optional<std::string> Shown::*> others) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("'") + c.tpi + "' / '" + c.od + "'");
         const Shown r = press(c.tpi, c.od);
         expectStopped(r, c.messages);
-        for (const auto other : others) EXPECT_EQ(r.*other, "");
+        for (const auto other : others) EXPECT_EQ(r.*other, std::nullopt);
     }
 }
 
@@ -309,8 +310,8 @@ TEST(ThreadWorm, ChecksEmptinessThenZeroAndStopsOnAZeroThatGetsThrough) {
         SCOPED_TRACE(std::string("'") + c.tpi + "' / '" + c.od + "'");
         const WormThread r = wormThread(c.tpi, c.od);
         EXPECT_EQ(r.messages, c.messages);
-        EXPECT_EQ(r.pitch, "");
-        EXPECT_EQ(r.rootGroove, "");
+        EXPECT_EQ(r.pitch, std::nullopt);
+        EXPECT_EQ(r.rootGroove, std::nullopt);
     }
 }
 
@@ -398,10 +399,10 @@ TEST(MetricTapDrill, DiameterLessPitchReadLeniently) {
 TEST(MetricTapDrill, NonFiniteDifferenceWritesNothing) {
     const MetricTapDrill tooLarge = metricTapDrill("1e999", "1");
     EXPECT_EQ(tooLarge.messages, Messages{kTooLarge});
-    EXPECT_EQ(tooLarge.tapDrill, "");
+    EXPECT_EQ(tooLarge.tapDrill, std::nullopt);
     const MetricTapDrill notANumber = metricTapDrill("1e999", "1e999");
     EXPECT_EQ(notANumber.messages, Messages{kNotANumber});
-    EXPECT_EQ(notANumber.tapDrill, "");
+    EXPECT_EQ(notANumber.tapDrill, std::nullopt);
 }
 
 struct ConverterCase {
@@ -450,11 +451,11 @@ TEST(ThreeWireCheck, BestWireMeasurementAndRange) {
         {"3", "1", "0.3333", "0.1924", "1.0721", "0.7836", "0.1866", "0.3"},
     };
     for (const auto& c : cases) {
-        const ThreeWireCheck r = threeWireCheck(c.tpi, c.od);
+        const ThreeWireMeasurement r = threeWireCheck(c.tpi, c.od);
         SCOPED_TRACE(std::string(c.tpi) + " / " + c.od);
         EXPECT_EQ(r.messages, kNone);
         EXPECT_EQ(r.pitch, c.p);
-        EXPECT_EQ(r.bestWire, c.best);
+        EXPECT_EQ(r.wire, c.best);
         EXPECT_EQ(r.overWires, c.m);
         EXPECT_EQ(r.pitchDiameter, c.pd);
         EXPECT_EQ(r.smallestWire, c.smallest);
@@ -490,7 +491,7 @@ TEST(ThreeWireOwnWire, UsesTheUnroundedPitchAndShowsTheRangeForIt) {
         {"32", "0.25", "0.018", "0.2566", "0.2297", "0.018", "0.0312", "0.0175", "0.0281"},
     };
     for (const auto& c : cases) {
-        const ThreeWireOwnWire r = threeWireWithOwnWire(c.tpi, c.od, c.w);
+        const ThreeWireMeasurement r = threeWireWithOwnWire(c.tpi, c.od, c.w);
         SCOPED_TRACE(std::string(c.tpi) + " / " + c.od + " / " + c.w);
         EXPECT_EQ(r.messages, kNone);
         EXPECT_EQ(r.overWires, c.m);
@@ -520,11 +521,11 @@ TEST(ThreeWireCheck, BothChecksRunAndUnreadableEntriesStop) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("'") + c.tpi + "' / '" + c.od + "'");
-        const ThreeWireCheck r = threeWireCheck(c.tpi, c.od);
+        const ThreeWireMeasurement r = threeWireCheck(c.tpi, c.od);
         EXPECT_EQ(r.messages, c.messages);
-        EXPECT_EQ(r.pitch, "");
-        EXPECT_EQ(r.overWires, "");
-        EXPECT_EQ(r.bestWire, "");
+        EXPECT_EQ(r.pitch, std::nullopt);
+        EXPECT_EQ(r.overWires, std::nullopt);
+        EXPECT_EQ(r.wire, std::nullopt);
     }
 }
 
@@ -545,14 +546,14 @@ TEST(ThreeWireOwnWire, UncheckedEntriesThatCannotBeUsedWriteNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("'") + c.tpi + "' / '" + c.od + "' / '" + c.w + "'");
-        const ThreeWireOwnWire r = threeWireWithOwnWire(c.tpi, c.od, c.w);
+        const ThreeWireMeasurement r = threeWireWithOwnWire(c.tpi, c.od, c.w);
         EXPECT_EQ(r.messages, c.messages);
-        EXPECT_EQ(r.overWires, "");
-        EXPECT_EQ(r.pitchDiameter, "");
-        EXPECT_EQ(r.wire, "");
-        EXPECT_EQ(r.pitch, "");
-        EXPECT_EQ(r.smallestWire, "");
-        EXPECT_EQ(r.largestWire, "");
+        EXPECT_EQ(r.overWires, std::nullopt);
+        EXPECT_EQ(r.pitchDiameter, std::nullopt);
+        EXPECT_EQ(r.wire, std::nullopt);
+        EXPECT_EQ(r.pitch, std::nullopt);
+        EXPECT_EQ(r.smallestWire, std::nullopt);
+        EXPECT_EQ(r.largestWire, std::nullopt);
     }
 }
 

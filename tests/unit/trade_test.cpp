@@ -323,9 +323,10 @@ TEST(PayCheque, AmountsBeyondTheFixedRangeWriteNothing) {
         const auto out = payCheque(c.straight, c.timeAndAHalf, c.doubleTime, c.premium, c.rate, c.allowance);
         SCOPED_TRACE(testing::Message() << c.straight << " | " << c.premium << " | " << c.rate << " | " << c.allowance);
         EXPECT_EQ(out.messages, Messages{kTooLarge});
-        EXPECT_EQ(out.straightTimeMoney + out.timeAndAHalfMoney + out.doubleTimeMoney + out.shiftPremiumMoney +
-                      out.totalGrossIncome,
-                  "");
+        for (const auto* text : {&out.straightTimeMoney, &out.timeAndAHalfMoney, &out.doubleTimeMoney,
+                                 &out.shiftPremiumMoney, &out.totalGrossIncome}) {
+            EXPECT_EQ(*text, std::nullopt);
+        }
     }
 }
 
@@ -385,7 +386,8 @@ TEST(CementPad, MissingSizeOrUnusableResultWritesNothing) {
         const auto out = concretePad(c.length, c.width, c.thickness, c.price);
         SCOPED_TRACE(testing::Message() << c.length << " | " << c.width << " | " << c.thickness << " | " << c.price);
         EXPECT_EQ(out.messages, Messages{c.message});
-        EXPECT_EQ(out.cubicYards + out.cost, "");
+        EXPECT_EQ(out.cubicYards, std::nullopt);
+        EXPECT_EQ(out.cost, std::nullopt);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "common/result.h"
 #include "layout/fonts.h"
 #include "screens/screens.h"
+#include "screens/writes.h"
 
 namespace kobrix {
 
@@ -190,23 +191,18 @@ private:
             for (const std::string& line : result.holeLines) addItem("List1", line);
         }
         messages(result.messages);
-        if (result.wallThickness) setText("Label7", *result.wallThickness);
+        writeTexts(*this, "Label7", result.wallThickness);
     }
     void command2Click() {
         clearItems("List1");
-        setText("Text1", "");
-        setText("Text2", "");
-        setText("Text3", "");
-        setText("Label7", "");
-        setText("Label1", "");
-        setText("Text4", "");
+        clearTexts(*this, {"Text1", "Text2", "Text3", "Label7", "Label1", "Text4"});
     }
     void command3Click() {
         const BoltCirclePrintout printout = boltCirclePrint(text("Text1"), text("Text2"), text("Text4"));
         if (!printout.messages.empty()) return messages(printout.messages);
         const std::unique_ptr<LinePrinter> printer = openPrinter();
         if (!printer) return message(kNoPrinter);
-        if (printout.degreesBetweenHoles) setText("Label1", *printout.degreesBetweenHoles);
+        writeTexts(*this, "Label1", printout.degreesBetweenHoles);
         for (const std::string& line : printout.lines) printer->printLine(line);
         printer->endDocument();
     }

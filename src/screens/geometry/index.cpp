@@ -3,6 +3,7 @@
 
 #include "calc/geometry.h"
 #include "screens/screens.h"
+#include "screens/writes.h"
 
 namespace kobrix {
 
@@ -56,27 +57,20 @@ private:
     void show(const DividingHeadIndexing& result) {
         // The plate field takes the scroll bar's value before the calculation
         // runs, so it changes even when the divisions check then fails.
-        if (result.plateHoles) setText("Text3", *result.plateHoles);
+        writeTexts(*this, "Text3", result.plateHoles);
         if (!result.messages.empty()) return messages(result.messages);
-        if (result.holesToAdvance) setText("Label2", *result.holesToAdvance);
-        if (result.crankTurns) setText("Label1", *result.crankTurns);
+        writeTexts(*this, {{"Label2", result.holesToAdvance}, {"Label1", result.crankTurns}});
     }
 
     void command1Click() { endProgram(); }
     void command2Click() { show(dividingHeadIndex(text("Text1"), text("Text2"), text("Text3"))); }
     void command3Click() {
-        setText("Text2", "");
-        setText("Label1", "");
-        setText("Label2", "");
+        clearTexts(*this, {"Text2", "Label1", "Label2"});
         // Moving the bar back counts as a change of its own (and so runs the
         // calculation) only when it was elsewhere.
         setValue("HScroll1", 1);
     }
-    void command4Click() {
-        setText("Text1", "");
-        setText("Label1", "");
-        setText("Label2", "");
-    }
+    void command4Click() { clearTexts(*this, {"Text1", "Label1", "Label2"}); }
     void command5Click() {
         showScreen("LIST");
         hideScreen("INDEX");

@@ -3,6 +3,7 @@
 
 #include "calc/geometry.h"
 #include "screens/screens.h"
+#include "screens/writes.h"
 
 namespace kobrix {
 
@@ -53,23 +54,21 @@ private:
     void command1Click() {
         const GearProportions result = gearCalculate(text("Text1"), text("Text2"), text("Text3"));
         if (!result.messages.empty()) return messages(result.messages);
-        if (result.diametralPitch) setText("Text1", *result.diametralPitch);
-        if (result.teeth) setText("Text2", *result.teeth);
-        if (result.outsideDiameter) setText("Text3", *result.outsideDiameter);
-        if (result.circularPitch) setText("Label11", *result.circularPitch);
-        if (result.pitchDiameter) setText("Label10", *result.pitchDiameter);
-        if (result.toothThickness) setText("Label6", *result.toothThickness);
-        if (result.addendum) setText("Label5", *result.addendum);
-        if (result.dedendum) setText("Label4", *result.dedendum);
-        if (result.workingDepth) setText("Label3", *result.workingDepth);
-        if (result.wholeDepth) setText("Label2", *result.wholeDepth);
-        if (result.clearance) setText("Label1", *result.clearance);
+        writeTexts(*this, {{"Text1", result.diametralPitch},
+                           {"Text2", result.teeth},
+                           {"Text3", result.outsideDiameter},
+                           {"Label11", result.circularPitch},
+                           {"Label10", result.pitchDiameter},
+                           {"Label6", result.toothThickness},
+                           {"Label5", result.addendum},
+                           {"Label4", result.dedendum},
+                           {"Label3", result.workingDepth},
+                           {"Label2", result.wholeDepth},
+                           {"Label1", result.clearance}});
     }
     void command2Click() {
-        for (const char* control : {"Text1", "Text2", "Text3", "Label11", "Label10", "Label6", "Label5", "Label4",
-                                    "Label3", "Label2", "Label1"}) {
-            setText(control, "");
-        }
+        clearTexts(*this, {"Text1", "Text2", "Text3", "Label11", "Label10", "Label6", "Label5", "Label4", "Label3",
+                           "Label2", "Label1"});
     }
     void command3Click() {
         showScreen("LIST");

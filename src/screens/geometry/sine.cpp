@@ -5,6 +5,7 @@
 
 #include "calc/geometry.h"
 #include "screens/screens.h"
+#include "screens/writes.h"
 
 namespace kobrix {
 
@@ -65,8 +66,7 @@ private:
         const SinePlateSetting result =
             sinePlateCalculate(text("Label2"), text("Label4"), text("Label6"), text("Text1"));
         if (!result.messages.empty()) return messages(result.messages);
-        if (result.decimalDegrees) setText("Label8", *result.decimalDegrees);
-        if (result.blockHeight) setText("Label10", *result.blockHeight);
+        writeTexts(*this, {{"Label8", result.decimalDegrees}, {"Label10", result.blockHeight}});
     }
     void hScroll1Change(int degrees) { setText("Label2", std::to_string(degrees)); }
     void hScroll1Scroll(int degrees) { setText("Label2", std::to_string(degrees)); }

@@ -4,6 +4,7 @@
 
 #include "calc/geometry.h"
 #include "screens/screens.h"
+#include "screens/writes.h"
 
 namespace kobrix {
 
@@ -59,17 +60,13 @@ private:
         const TaperCalculation result = taperCalculate(text("Text1"), text("Text2"), text("Text3"));
         messages(result.messages);
         // A zero small end is replaced even when a check failed.
-        if (result.smallEnd) setText("Text2", *result.smallEnd);
+        writeTexts(*this, "Text2", result.smallEnd);
         if (!result.messages.empty()) return;
-        if (result.taperPerFoot) setText("Label2", *result.taperPerFoot);
-        if (result.centrelineAngle) setText("Label4", *result.centrelineAngle);
-        if (result.includedAngle) setText("Label6", *result.includedAngle);
-        if (result.centrelineSine) setText("Label7", *result.centrelineSine);
-        if (result.emptiesAngleSplit) {
-            for (const char* control : {"Label17", "Label15", "Label13", "Label21", "Label20", "Label19"}) {
-                setText(control, "");
-            }
-        }
+        writeTexts(*this, {{"Label2", result.taperPerFoot},
+                           {"Label4", result.centrelineAngle},
+                           {"Label6", result.includedAngle},
+                           {"Label7", result.centrelineSine}});
+        writeSplit(result);
     }
     void command2Click() {
         showScreen("LIST");
@@ -78,18 +75,20 @@ private:
     void command3Click() {
         const TaperAngles result = taperToDegrees(text("Label4"), text("Label6"));
         if (!result.messages.empty()) return messages(result.messages);
-        if (result.centrelineDegrees) setText("Label17", *result.centrelineDegrees);
-        if (result.centrelineMinutes) setText("Label15", *result.centrelineMinutes);
-        if (result.centrelineSeconds) setText("Label13", *result.centrelineSeconds);
-        if (result.includedDegrees) setText("Label21", *result.includedDegrees);
-        if (result.includedMinutes) setText("Label20", *result.includedMinutes);
-        if (result.includedSeconds) setText("Label19", *result.includedSeconds);
+        writeSplit(result);
     }
     void command4Click() {
-        for (const char* control : {"Text1", "Text2", "Text3", "Label2", "Label4", "Label6", "Label7", "Label17",
-                                    "Label15", "Label13", "Label19", "Label20", "Label21"}) {
-            setText(control, "");
-        }
+        clearTexts(*this, {"Text1", "Text2", "Text3", "Label2", "Label4", "Label6", "Label7", "Label17", "Label15",
+                           "Label13", "Label19", "Label20", "Label21"});
+    }
+
+    void writeSplit(const TaperAngleSplit& split) {
+        writeTexts(*this, {{"Label17", split.centrelineDegrees},
+                           {"Label15", split.centrelineMinutes},
+                           {"Label13", split.centrelineSeconds},
+                           {"Label21", split.includedDegrees},
+                           {"Label20", split.includedMinutes},
+                           {"Label19", split.includedSeconds}});
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "calc/geometry.h"
 #include "screens/screens.h"
+#include "screens/writes.h"
 
 namespace kobrix {
 
@@ -55,19 +56,17 @@ private:
         const TriangleSolution result =
             triangleCalculate(text("Text1"), text("Text2"), text("Text3"), text("Text4"), text("Text5"));
         if (!result.messages.empty()) return messages(result.messages);
-        if (result.legC) setText("Text1", *result.legC);
-        if (result.legB) setText("Text2", *result.legB);
-        if (result.hypotenuse) setText("Text3", *result.hypotenuse);
-        if (result.angleA1) setText("Text4", *result.angleA1);
-        if (result.angleA2) setText("Text5", *result.angleA2);
+        writeTexts(*this, {{"Text1", result.legC},
+                           {"Text2", result.legB},
+                           {"Text3", result.hypotenuse},
+                           {"Text4", result.angleA1},
+                           {"Text5", result.angleA2}});
     }
     void command2Click() {
         hideScreen("TRIANGLE");
         showScreen("LIST");
     }
-    void command3Click() {
-        for (const char* field : {"Text1", "Text2", "Text3", "Text4", "Text5"}) setText(field, "");
-    }
+    void command3Click() { clearTexts(*this, {"Text1", "Text2", "Text3", "Text4", "Text5"}); }
 };
 
 }  // namespace

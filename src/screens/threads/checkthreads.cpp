@@ -12,6 +12,7 @@
 #include "calc/threads.h"
 #include "layout/fonts.h"
 #include "screens/screens.h"
+#include "screens/writes.h"
 
 namespace kobrix {
 
@@ -185,38 +186,27 @@ public:
     }
 
 private:
-    void command1Click() {
-        const ThreeWireCheck check = threeWireCheck(text("Text1"), text("Text2"));
-        if (!check.messages.empty()) return messages(check.messages);
-        setText("Label8", check.overWires);
-        setText("Label5", check.pitchDiameter);
-        setText("Text3", check.bestWire);
-        setText("Text6", check.smallestWire);
-        setText("Text5", check.largestWire);
-        setText("Label11", check.pitch);
-    }
+    void command1Click() { showMeasurement(threeWireCheck(text("Text1"), text("Text2"))); }
     // The field of the best wire now shows the user's own; the pitch and
     // the wire range are those of the threads per inch it was used with.
-    void command2Click() {
-        const ThreeWireOwnWire own = threeWireWithOwnWire(text("Text1"), text("Text2"), text("Text4"));
-        if (!own.messages.empty()) return messages(own.messages);
-        setText("Label8", own.overWires);
-        setText("Label5", own.pitchDiameter);
-        setText("Text3", own.wire);
-        setText("Text6", own.smallestWire);
-        setText("Text5", own.largestWire);
-        setText("Label11", own.pitch);
-    }
+    void command2Click() { showMeasurement(threeWireWithOwnWire(text("Text1"), text("Text2"), text("Text4"))); }
     void command4Click() {
-        for (const char* control :
-             {"Label11", "Label8", "Label5", "Text3", "Text6", "Text5", "Text4", "Text1", "Text2"}) {
-            setText(control, "");
-        }
+        clearTexts(*this, {"Label11", "Label8", "Label5", "Text3", "Text6", "Text5", "Text4", "Text1", "Text2"});
     }
     // Back to the thread menu, also when the screen was opened from the main menu.
     void command3Click() {
         hideScreen("CHECKTHREADS");
         showScreen("THREAD");
+    }
+
+    void showMeasurement(const ThreeWireMeasurement& measured) {
+        if (!measured.messages.empty()) return messages(measured.messages);
+        writeTexts(*this, {{"Label8", measured.overWires},
+                           {"Label5", measured.pitchDiameter},
+                           {"Text3", measured.wire},
+                           {"Text6", measured.smallestWire},
+                           {"Text5", measured.largestWire},
+                           {"Label11", measured.pitch}});
     }
 };
 

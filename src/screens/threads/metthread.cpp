@@ -3,6 +3,7 @@
 
 #include "calc/threads.h"
 #include "screens/screens.h"
+#include "screens/writes.h"
 
 namespace kobrix {
 
@@ -51,14 +52,10 @@ private:
     void command1Click() {
         const MetricTapDrill drill = metricTapDrill(text("Text1"), text("Text2"));
         if (!drill.messages.empty()) return messages(drill.messages);
-        setText("Label8", drill.tapDrill);
+        writeTexts(*this, "Label8", drill.tapDrill);
     }
     // The converter is a separate job and keeps its setting.
-    void command2Click() {
-        setText("Text1", "");
-        setText("Text2", "");
-        setText("Label8", "");
-    }
+    void command2Click() { clearTexts(*this, {"Text1", "Text2", "Label8"}); }
     // Leads to the opening screen, not back to the thread menu.
     void command3Click() {
         hideScreen("METTHREAD");
@@ -71,8 +68,7 @@ private:
     void convert(int hundredths) {
         const MillimetreConversion shown = millimetreConverter(hundredths);
         if (!shown.messages.empty()) return messages(shown.messages);
-        setText("Label6", shown.millimetres);
-        setText("Label4", shown.inches);
+        writeTexts(*this, {{"Label6", shown.millimetres}, {"Label4", shown.inches}});
     }
 };
 

@@ -11,6 +11,7 @@
 #include "calc/threads.h"
 #include "layout/fonts.h"
 #include "screens/screens.h"
+#include "screens/writes.h"
 
 namespace kobrix {
 
@@ -217,57 +218,54 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"pipe", "PIPE THREADS", "#004040", "", kRows, kPictures};
 
-// Rows of kPipeThreadTable, smallest size first.
-enum PipeSize : std::size_t { k1_8, k1_4, k3_8, k1_2, k3_4, k1, k1_1_4, k1_1_2, k2, k2_1_2, k3, k3_1_2, k4 };
+// Each size button and the row of kPipeThreadTable it shows (the rows run
+// smallest size first).
+struct SizeButton {
+    std::string_view button;
+    std::size_t row;
+};
+
+constexpr SizeButton kSizeButtons[] = {
+    {"Command8", 0},   // 1/8
+    {"Command9", 1},   // 1/4
+    {"Command10", 2},  // 3/8
+    {"Command11", 3},  // 1/2
+    {"Command12", 4},  // 3/4
+    {"Command13", 5},  // 1
+    {"Command7", 6},   // 1 1/4
+    {"Command14", 7},  // 1 1/2
+    {"Command1", 8},   // 2
+    {"Command2", 9},   // 2 1/2
+    {"Command4", 10},  // 3
+    {"Command3", 11},  // 3 1/2
+    {"Command5", 12},  // 4
+};
+static_assert(std::size(kSizeButtons) == kPipeThreadTable.size(), "one button per size");
 
 class Pipe : public Screen {
 public:
     explicit Pipe(ScreenHost& host) : Screen(kLayout, host) {
-        onClick("Command8", &Pipe::command8Click);
-        onClick("Command9", &Pipe::command9Click);
-        onClick("Command10", &Pipe::command10Click);
-        onClick("Command11", &Pipe::command11Click);
-        onClick("Command12", &Pipe::command12Click);
-        onClick("Command13", &Pipe::command13Click);
-        onClick("Command7", &Pipe::command7Click);
-        onClick("Command14", &Pipe::command14Click);
-        onClick("Command1", &Pipe::command1Click);
-        onClick("Command2", &Pipe::command2Click);
-        onClick("Command4", &Pipe::command4Click);
-        onClick("Command3", &Pipe::command3Click);
-        onClick("Command5", &Pipe::command5Click);
+        for (const SizeButton& size : kSizeButtons) {
+            onClick(size.button, [this, row = size.row] { sizeClick(kPipeThreadTable[row]); });
+        }
         onClick("Command15", &Pipe::command15Click);
     }
 
 private:
-    void command8Click() { showSize(k1_8); }
-    void command9Click() { showSize(k1_4); }
-    void command10Click() { showSize(k3_8); }
-    void command11Click() { showSize(k1_2); }
-    void command12Click() { showSize(k3_4); }
-    void command13Click() { showSize(k1); }
-    void command7Click() { showSize(k1_1_4); }
-    void command14Click() { showSize(k1_1_2); }
-    void command1Click() { showSize(k2); }
-    void command2Click() { showSize(k2_1_2); }
-    void command4Click() { showSize(k3); }
-    void command3Click() { showSize(k3_1_2); }
-    void command5Click() { showSize(k4); }
+    // Always all seven, so the labels never mix two sizes.
+    void sizeClick(const PipeThreadRow& row) {
+        const PipeThreadShown shown = pipeThreadSize(row);
+        writeTexts(*this, {{"Label5", shown.pitchDiameterAtPipeEnd},
+                           {"Label4", shown.pitchDiameterAtGauge},
+                           {"Label3", shown.outsideDiameter},
+                           {"Label2", shown.handTightEngagement},
+                           {"Label1", shown.effectiveThread},
+                           {"Label16", shown.threadsPerInch},
+                           {"Label14", shown.tapDrill}});
+    }
     void command15Click() {
         hideScreen("pipe");
         showScreen("THREAD");
-    }
-
-    // Always all seven, so the labels never mix two sizes.
-    void showSize(PipeSize size) {
-        const PipeThreadShown shown = pipeThreadSize(kPipeThreadTable[size]);
-        setText("Label5", shown.pitchDiameterAtPipeEnd);
-        setText("Label4", shown.pitchDiameterAtGauge);
-        setText("Label3", shown.outsideDiameter);
-        setText("Label2", shown.handTightEngagement);
-        setText("Label1", shown.effectiveThread);
-        setText("Label16", shown.threadsPerInch);
-        setText("Label14", shown.tapDrill);
     }
 };
 

@@ -19,22 +19,14 @@ ThreadFormScreen::ThreadFormScreen(const ScreenLayout& layout, ScreenHost& host,
     onClick("Command3", &ThreadFormScreen::command3Click);
 }
 
-void ThreadFormScreen::showPress(const std::vector<std::string>& texts, const std::vector<std::string_view>& messages) {
-    for (std::size_t i = 0; i < texts.size() && i < resultLabels_.size(); ++i) {
-        if (!texts[i].empty()) setText(resultLabels_[i], texts[i]);
-    }
-    this->messages(messages);
-}
-
 void ThreadFormScreen::command2Click() {
     hideScreen(name());
     showScreen("THREAD");
 }
 
 void ThreadFormScreen::command3Click() {
-    setText("Text1", "");
-    setText("Text2", "");
-    for (const std::string_view label : resultLabels_) setText(label, "");
+    clearTexts(*this, {"Text1", "Text2"});
+    clearTexts(*this, resultLabels_);
 }
 
 namespace profile_art {

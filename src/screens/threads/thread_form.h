@@ -8,12 +8,14 @@
 
 #include <QPointF>
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "layout/screen.h"
+#include "screens/writes.h"
 
 class QPainter;
 
@@ -23,17 +25,12 @@ namespace kobrix {
 template <class Shown>
 struct ResultLabel {
     std::string_view label;
-    std::string Shown::*text;
+    std::optional<std::string> Shown::*text;
 };
 
 class ThreadFormScreen : public Screen {
 protected:
     ThreadFormScreen(const ScreenLayout& layout, ScreenHost& host, std::vector<std::string_view> resultLabels);
-
-    // Writes the texts a press reached into their labels (an empty text is a
-    // result the press never got to, and its label keeps what it showed),
-    // then shows the press's messages.
-    void showPress(const std::vector<std::string>& texts, const std::vector<std::string_view>& messages);
 
 private:
     virtual void command1Click() = 0;
@@ -60,9 +57,8 @@ private:
 
     void command1Click() override {
         const Shown shown = press_(text("Text1"), text("Text2"));
-        std::vector<std::string> texts;
-        for (const auto& result : results_) texts.push_back(shown.*result.text);
-        showPress(texts, shown.messages);
+        for (const auto& result : results_) writeTexts(*this, result.label, shown.*result.text);
+        messages(shown.messages);
     }
 
     Press press_;

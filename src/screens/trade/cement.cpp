@@ -2,6 +2,7 @@
 
 #include "calc/trade.h"
 #include "screens/screens.h"
+#include "screens/writes.h"
 
 namespace kobrix {
 
@@ -41,12 +42,9 @@ private:
     void command1Click() {
         const auto result = concretePad(text("Text1"), text("Text2"), text("Text3"), text("Text4"));
         if (!result.messages.empty()) return messages(result.messages);
-        setText("Label1", result.cubicYards);
-        setText("Label7", result.cost);
+        writeTexts(*this, {{"Label1", result.cubicYards}, {"Label7", result.cost}});
     }
-    void command2Click() {
-        for (const auto control : {"Text1", "Text2", "Text3", "Text4", "Label1", "Label7"}) setText(control, "");
-    }
+    void command2Click() { clearTexts(*this, {"Text1", "Text2", "Text3", "Text4", "Label1", "Label7"}); }
     void command3Click() {
         showScreen("LIST");
         hideScreen("CEMENT");

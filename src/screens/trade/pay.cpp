@@ -3,6 +3,7 @@
 
 #include "calc/trade.h"
 #include "screens/screens.h"
+#include "screens/writes.h"
 
 namespace kobrix {
 
@@ -49,17 +50,15 @@ private:
         const auto result =
             payCheque(text("Text1"), text("Text2"), text("Text3"), text("Text4"), text("Text5"), text("Text6"));
         if (!result.messages.empty()) return messages(result.messages);
-        setText("Label5", result.straightTimeMoney);
-        setText("Label6", result.timeAndAHalfMoney);
-        setText("Label7", result.doubleTimeMoney);
-        setText("Label8", result.shiftPremiumMoney);
-        setText("Label4", result.totalGrossIncome);
+        writeTexts(*this, {{"Label5", result.straightTimeMoney},
+                           {"Label6", result.timeAndAHalfMoney},
+                           {"Label7", result.doubleTimeMoney},
+                           {"Label8", result.shiftPremiumMoney},
+                           {"Label4", result.totalGrossIncome}});
     }
     void command3Click() {
-        for (const auto control :
-             {"Text1", "Text2", "Text3", "Text4", "Text6", "Text5", "Label4", "Label5", "Label6", "Label7", "Label8"}) {
-            setText(control, "");
-        }
+        clearTexts(*this, {"Text1", "Text2", "Text3", "Text4", "Text6", "Text5", "Label4", "Label5", "Label6", "Label7",
+                           "Label8"});
     }
     void command2Click() {
         showScreen("LIST");

@@ -3,6 +3,7 @@
 
 #include "calc/trade.h"
 #include "screens/screens.h"
+#include "screens/writes.h"
 
 namespace kobrix {
 
@@ -49,17 +50,12 @@ private:
         const auto result =
             electricPower(text("Text1"), text("Text2"), text("Text3"), text("Text4"), checked("Option2"));
         if (!result.messages.empty()) return messages(result.messages);
-        if (result.current) setText("Text2", *result.current);
-        if (result.voltage) setText("Text1", *result.voltage);
-        if (result.resistance) setText("Text3", *result.resistance);
-        if (result.power) setText("Text4", *result.power);
+        writeTexts(*this, {{"Text2", result.current},
+                           {"Text1", result.voltage},
+                           {"Text3", result.resistance},
+                           {"Text4", result.power}});
     }
-    void command2Click() {
-        setText("Text1", "");
-        setText("Text2", "");
-        setText("Text3", "");
-        setText("Text4", "");
-    }
+    void command2Click() { clearTexts(*this, {"Text1", "Text2", "Text3", "Text4"}); }
     void command3Click() {
         showScreen("LIST");
         hideScreen("POWER");

@@ -9,6 +9,7 @@
 #include "calc/trade.h"
 #include "layout/fonts.h"
 #include "screens/screens.h"
+#include "screens/writes.h"
 
 namespace kobrix {
 
@@ -140,15 +141,11 @@ private:
     void command1Click() {
         const auto result = resistorValue(text("COMBO1"), text("Combo2"), text("Combo3"), text("Combo4"));
         messages(result.messages);
-        if (result.tolerance) setText("Label4", *result.tolerance);
+        writeTexts(*this, "Label4", result.tolerance);
         if (!result.messages.empty()) return;
-        setText("Label2", *result.ohms);
-        setText("Label9", *result.kiloOhms);
-        setText("Label11", *result.megaOhms);
+        writeTexts(*this, {{"Label2", result.ohms}, {"Label9", result.kiloOhms}, {"Label11", result.megaOhms}});
     }
-    void command3Click() {
-        for (const auto control : {"Label2", "Label4", "Label9", "Label11"}) setText(control, "");
-    }
+    void command3Click() { clearTexts(*this, {"Label2", "Label4", "Label9", "Label11"}); }
     void command2Click() {
         showScreen("LIST");
         hideScreen("RESIST");

@@ -3,6 +3,7 @@
 
 #include "calc/units.h"
 #include "screens/screens.h"
+#include "screens/writes.h"
 
 namespace kobrix {
 
@@ -38,16 +39,9 @@ private:
     void command1Click() {
         const DegreesMinutesSeconds angle = decimalToDegrees(text("Text1"));
         if (!angle.messages.empty()) return messages(angle.messages);
-        setText("Label1", angle.degrees);
-        setText("Label2", angle.minutes);
-        setText("Label3", angle.seconds);
+        writeTexts(*this, {{"Label1", angle.degrees}, {"Label2", angle.minutes}, {"Label3", angle.seconds}});
     }
-    void command3Click() {
-        setText("Label1", "");
-        setText("Label2", "");
-        setText("Label3", "");
-        setText("Text1", "");
-    }
+    void command3Click() { clearTexts(*this, {"Label1", "Label2", "Label3", "Text1"}); }
     void command2Click() {
         showScreen("LIST");
         hideScreen("CONVERT");

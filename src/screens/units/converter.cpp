@@ -3,6 +3,7 @@
 
 #include "calc/units.h"
 #include "screens/screens.h"
+#include "screens/writes.h"
 
 namespace kobrix {
 
@@ -77,40 +78,21 @@ private:
     void command1Click() {
         const CircleProperties circle = circleProperties(text("Text1"), text("Text2"), text("Text3"));
         if (!circle.messages.empty()) return messages(circle.messages);
-        if (circle.diameter) setText("Text1", *circle.diameter);
-        if (circle.area) setText("Text2", *circle.area);
-        if (circle.circumference) setText("Text3", *circle.circumference);
+        writeTexts(*this, {{"Text1", circle.diameter}, {"Text2", circle.area}, {"Text3", circle.circumference}});
     }
     void command2Click() {
         const BoxVolume box = boxVolume(text("Text4"), text("Text5"), text("Text6"));
         if (!box.messages.empty()) return messages(box.messages);
-        setText("Label10", box.cubicInches);
-        setText("Label12", box.gallons);
+        writeTexts(*this, {{"Label10", box.cubicInches}, {"Label12", box.gallons}});
     }
     void command3Click() {
         const DrumCapacity drum = drumCapacity(text("Text8"), text("Text7"));
         if (!drum.messages.empty()) return messages(drum.messages);
-        setText("Label20", drum.cubicInches);
-        setText("Label21", drum.gallons);
+        writeTexts(*this, {{"Label20", drum.cubicInches}, {"Label21", drum.gallons}});
     }
-    void command6Click() {
-        setText("Text1", "");
-        setText("Text2", "");
-        setText("Text3", "");
-    }
-    void command5Click() {
-        setText("Text4", "");
-        setText("Text5", "");
-        setText("Text6", "");
-        setText("Label10", "");
-        setText("Label12", "");
-    }
-    void command4Click() {
-        setText("Text8", "");
-        setText("Text7", "");
-        setText("Label20", "");
-        setText("Label21", "");
-    }
+    void command6Click() { clearTexts(*this, {"Text1", "Text2", "Text3"}); }
+    void command5Click() { clearTexts(*this, {"Text4", "Text5", "Text6", "Label10", "Label12"}); }
+    void command4Click() { clearTexts(*this, {"Text8", "Text7", "Label20", "Label21"}); }
     void command7Click() {
         hideScreen("CONVERTER");
         showScreen("LIST");

@@ -4,6 +4,7 @@
 #include "calc/units.h"
 #include "screens/screens.h"
 #include "screens/units/length_screen.h"
+#include "screens/writes.h"
 
 namespace kobrix {
 
@@ -86,18 +87,11 @@ private:
     // The unit names go blank with the options: nothing is chosen until the
     // user picks units again.
     void command3Click() {
-        setText("Label1", "");
-        setText("Text1", "");
-        setText("Label4", "");
-        setText("Label2", "");
-        setText("Label3", "");
+        clearTexts(*this, {"Label1", "Text1", "Label4", "Label2", "Label3"});
         units::clearOptions(*this, kFrom);
         units::clearOptions(*this, kTo);
     }
-    void command6Click() {
-        setText("Label9", "");
-        setText("Text2", "");
-    }
+    void command6Click() { clearTexts(*this, {"Label9", "Text2"}); }
     void command1Click() {
         hideScreen("INCHTOMM");
         showScreen("MMTOINCH");

@@ -1,5 +1,7 @@
 #include "screens/units/length_screen.h"
 
+#include "screens/writes.h"
+
 namespace kobrix::units {
 
 AmericanUnits readAmericanUnits(const Screen& screen, const OptionGroup& inchesFeetYards) {
@@ -13,20 +15,18 @@ MetricUnits readMetricUnits(const Screen& screen, const OptionGroup& millimeters
 
 void showLengthConversion(Screen& screen, const LengthConversion& conversion, ConversionLabels labels) {
     if (!conversion.messages.empty()) return screen.messages(conversion.messages);
-    if (conversion.length) screen.setText(labels.echo, *conversion.length);
-    if (conversion.converted) screen.setText(labels.converted, *conversion.converted);
+    writeTexts(screen, {{labels.echo, conversion.length}, {labels.converted, conversion.converted}});
 }
 
 void showDistanceConversion(Screen& screen, const DistanceConversion& conversion, std::string_view resultLabel) {
     if (!conversion.messages.empty()) return screen.messages(conversion.messages);
-    screen.setText(resultLabel, conversion.distance);
+    writeTexts(screen, resultLabel, conversion.distance);
 }
 
 void nameUnit(Screen& screen, std::string_view unitLabel, std::string_view name, ConversionLabels conversion) {
     if (screen.text(unitLabel) == name) return;
     screen.setText(unitLabel, name);
-    screen.setText(conversion.echo, "");
-    screen.setText(conversion.converted, "");
+    clearTexts(screen, {conversion.echo, conversion.converted});
 }
 
 void clearOptions(Screen& screen, const OptionGroup& group) {

@@ -4,6 +4,7 @@
 #include "calc/units.h"
 #include "screens/screens.h"
 #include "screens/units/length_screen.h"
+#include "screens/writes.h"
 
 namespace kobrix {
 
@@ -85,16 +86,11 @@ private:
     void command6Click() { units::showDistanceConversion(*this, kilometersToMiles(text("Text2")), "Label8"); }
     // Unlike American to metric, the unit names stay as they were.
     void command4Click() {
-        setText("Text1", "");
-        setText("Label2", "");
-        setText("Label4", "");
+        clearTexts(*this, {"Text1", "Label2", "Label4"});
         units::clearOptions(*this, kFrom);
         units::clearOptions(*this, kTo);
     }
-    void command5Click() {
-        setText("Text2", "");
-        setText("Label8", "");
-    }
+    void command5Click() { clearTexts(*this, {"Text2", "Label8"}); }
     void command1Click() {
         hideScreen("MMTOINCH");
         showScreen("INCHTOMM");

@@ -2,6 +2,7 @@
 
 #include "calc/temperature.h"
 #include "screens/screens.h"
+#include "screens/writes.h"
 
 namespace kobrix {
 
@@ -32,15 +33,11 @@ public:
 
 private:
     void command1Click() {
-        const auto result = convertTemperature(text("Text1"), text("Text2"));
-        if (!result) return message(result.failure().message);
-        if (result->celsius) setText("Text2", *result->celsius);
-        if (result->fahrenheit) setText("Text1", *result->fahrenheit);
+        const TemperatureConversion result = convertTemperature(text("Text1"), text("Text2"));
+        if (!result.messages.empty()) return messages(result.messages);
+        writeTexts(*this, {{"Text2", result.celsius}, {"Text1", result.fahrenheit}});
     }
-    void command2Click() {
-        setText("Text1", "");
-        setText("Text2", "");
-    }
+    void command2Click() { clearTexts(*this, {"Text1", "Text2"}); }
     void command3Click() {
         hideScreen("TEMP");
         showScreen("LIST");
