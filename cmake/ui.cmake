@@ -24,15 +24,21 @@ qt_add_resources(kobrix_ui kobrix_fonts PREFIX "/fonts" BASE "${CMAKE_CURRENT_BI
 add_executable(kobrix src/app/main.cpp)
 target_link_libraries(kobrix PRIVATE kobrix_ui)
 
+# The widgets worked as a user works them, and message boxes answered: for the
+# runner, the random sessions, the window tests and the benchmarks.
+file(GLOB KOBRIX_DRIVER_SOURCES CONFIGURE_DEPENDS src/driver/*.cpp)
+add_library(kobrix_driver STATIC ${KOBRIX_DRIVER_SOURCES})
+target_link_libraries(kobrix_driver PUBLIC kobrix_ui Qt6::Test)
+
 file(GLOB KOBRIX_SCENARIO_SOURCES CONFIGURE_DEPENDS src/scenario/*.cpp)
 add_executable(kobrix-scenario ${KOBRIX_SCENARIO_SOURCES})
-target_link_libraries(kobrix-scenario PRIVATE kobrix_ui Qt6::Test)
+target_link_libraries(kobrix-scenario PRIVATE kobrix_driver)
 
 # The layout tables of every screen, checked as data and as built widgets.
 file(GLOB KOBRIX_UI_TESTS CONFIGURE_DEPENDS tests/ui/*.cpp)
 if(KOBRIX_UI_TESTS)
   add_executable(kobrix-ui-tests ${KOBRIX_UI_TESTS})
-  target_link_libraries(kobrix-ui-tests PRIVATE kobrix_ui GTest::gtest Qt6::Test)
+  target_link_libraries(kobrix-ui-tests PRIVATE kobrix_driver GTest::gtest)
   gtest_discover_tests(kobrix-ui-tests PROPERTIES LABELS ui ENVIRONMENT QT_QPA_PLATFORM=offscreen DISCOVERY_TIMEOUT 60
                        DISCOVERY_MODE PRE_TEST)
 endif()
