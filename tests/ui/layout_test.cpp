@@ -1,6 +1,5 @@
 // Every screen's table as data, and the loader applying rows to real widgets.
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,19 +14,13 @@
 
 #include "layout/look.h"
 #include "layout/screen.h"
-#include "shell/application.h"
 #include "shell/registry.h"
+#include "support.h"
 
 namespace kobrix {
 namespace {
 
-class NoHost : public ScreenHost {
-public:
-    void show(std::string_view) override {}
-    void hide(std::string_view) override {}
-    void endProgram() override {}
-    std::unique_ptr<LinePrinter> openPrinter() override { return nullptr; }
-};
+using test::NoHost;
 
 TEST(ScreenTables, EveryRowIsWellFormed) {
     NoHost host;
@@ -193,11 +186,3 @@ TEST_F(Loader, CombosKeepTheirEditLineWhileFilled) {
 
 }  // namespace
 }  // namespace kobrix
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    kobrix::setUpApplication();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
