@@ -32,15 +32,6 @@ void stopOnMissingControl(std::string_view screen, std::string_view control, con
            control.data(), use);
 }
 
-std::string inQuotes(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
 Refusal refusal(std::string expected, std::string_view found) { return {std::move(expected), std::string(found)}; }
 
 }  // namespace
@@ -52,6 +43,15 @@ void setUpHeadless(bool force) {
 }
 
 void strictControlNames() { onMissingControl(stopOnMissingControl); }
+
+std::string inQuotes(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
 
 // ------------------------------------------------------------------ mouse
 

@@ -34,6 +34,10 @@ void setUpHeadless(bool force = false);
 // not have stops the program with the names: a slip no test run can miss.
 void strictControlNames();
 
+// A text in double quotes, with quotes and backslashes in it escaped, as
+// scenario lines write it.
+std::string inQuotes(std::string_view text);
+
 // Why an action could not be taken, in the words of a failed check.
 struct Refusal {
     std::string expected;

@@ -19,16 +19,9 @@
 
 namespace kobrix::monkey {
 
-namespace {
+using driver::inQuotes;
 
-std::string inQuotes(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
+namespace {
 
 // A printer that only notes what it was sent: the sessions test the screens'
 // printing code, not the PDF writer.

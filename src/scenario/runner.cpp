@@ -22,6 +22,8 @@
 
 namespace kobrix::scenario {
 
+using driver::inQuotes;
+
 namespace {
 
 // Something an action caused that the scenario must expect.
@@ -29,15 +31,6 @@ struct Event {
     enum Kind { Message, Printed, PrintEnd } kind;
     std::string text;
 };
-
-std::string inQuotes(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
 
 std::string describe(const Event& event) {
     switch (event.kind) {
