@@ -18,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +29,7 @@
 #include <vector>
 
 #include "converter_direct.h"
+#include "driver/driver.h"
 #include "layout/fonts.h"
 #include "shell/application.h"
 #include "shell/registry.h"
@@ -45,17 +45,12 @@ constexpr int kHeight = 768;
 
 int messagesShown = 0;
 
-// Closes any modal box as soon as it opens, and counts it.
-void watchForMessages() {
-    auto* watcher = new QTimer(qApp);
-    watcher->setInterval(0);
-    QObject::connect(watcher, &QTimer::timeout, watcher, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            ++messagesShown;
-            modal->close();
-        }
-    });
-    watcher->start();
+// Answers any message box as soon as it opens, and counts it, for as long as
+// the answerer lives.
+std::unique_ptr<driver::BoxAnswerer> watchForMessages() {
+    auto answerer = std::make_unique<driver::BoxAnswerer>([](const std::string&) { ++messagesShown; });
+    answerer->start();
+    return answerer;
 }
 
 std::unique_ptr<Shell> newShell() {
@@ -429,7 +424,7 @@ int visit(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KOBRIX"));
     setUpApplication();
-    watchForMessages();
+    const auto answerer = watchForMessages();
     Shell shell({.onEnd = [] {}, .openPrinter = [] { return nullptr; }});
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         shell.window().setGeometry(screen->availableGeometry());
@@ -455,7 +450,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setUpApplication();
-    watchForMessages();
+    const auto answerer = watchForMessages();
     registerAll();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -5,7 +5,7 @@
 find_package(benchmark REQUIRED)
 
 add_executable(kobrix-bench bench/kobrix_bench.cpp bench/converter_direct.cpp)
-target_link_libraries(kobrix-bench PRIVATE kobrix_ui benchmark::benchmark)
+target_link_libraries(kobrix-bench PRIVATE kobrix_driver benchmark::benchmark)
 
 add_executable(kobrix-bench-floor bench/floor.cpp)
 target_link_libraries(kobrix-bench-floor PRIVATE Qt6::Widgets kobrix_options)

@@ -1,7 +1,7 @@
 # Long random sessions against the real widgets of every screen.
 file(GLOB KOBRIX_MONKEY_SOURCES CONFIGURE_DEPENDS src/monkey/*.cpp)
 add_executable(kobrix-monkey ${KOBRIX_MONKEY_SOURCES})
-target_link_libraries(kobrix-monkey PRIVATE kobrix_ui Qt6::Test)
+target_link_libraries(kobrix-monkey PRIVATE kobrix_driver)
 
 # A short session with a fixed seed, and the tour of every screen and button;
 # findings go to the build folder as scenario files.

@@ -26,15 +26,21 @@ qt_add_resources(kobrix_ui kobrix_fonts PREFIX "/fonts" BASE "${CMAKE_CURRENT_BI
 add_executable(kobrix src/app/main.cpp)
 target_link_libraries(kobrix PRIVATE kobrix_ui kobrix_cli)
 
+# The widgets worked as a user works them, and message boxes answered: for the
+# runner, the random sessions, the window tests and the benchmarks.
+file(GLOB KOBRIX_DRIVER_SOURCES CONFIGURE_DEPENDS src/driver/*.cpp)
+add_library(kobrix_driver STATIC ${KOBRIX_DRIVER_SOURCES})
+target_link_libraries(kobrix_driver PUBLIC kobrix_ui Qt6::Test)
+
 file(GLOB KOBRIX_SCENARIO_SOURCES CONFIGURE_DEPENDS src/scenario/*.cpp)
 add_executable(kobrix-scenario ${KOBRIX_SCENARIO_SOURCES})
-target_link_libraries(kobrix-scenario PRIVATE kobrix_ui Qt6::Test)
+target_link_libraries(kobrix-scenario PRIVATE kobrix_driver)
 
 # The layout tables of every screen, checked as data and as built widgets.
 if(KOBRIX_TESTS)
   file(GLOB KOBRIX_UI_TESTS CONFIGURE_DEPENDS tests/ui/*.cpp)
   add_executable(kobrix-ui-tests ${KOBRIX_UI_TESTS})
-  target_link_libraries(kobrix-ui-tests PRIVATE kobrix_ui GTest::gtest Qt6::Test)
+  target_link_libraries(kobrix-ui-tests PRIVATE kobrix_driver GTest::gtest)
   gtest_discover_tests(kobrix-ui-tests PROPERTIES LABELS ui ENVIRONMENT QT_QPA_PLATFORM=offscreen DISCOVERY_TIMEOUT 60
                        DISCOVERY_MODE PRE_TEST)
 endif()
@@ -140,3 +146,21 @@ add_test(NAME scenario.layout-at-double-density COMMAND kobrix-scenario
          "${CMAKE_CURRENT_SOURCE_DIR}/tests/scenarios/menus_layout.scn" "${CMAKE_CURRENT_SOURCE_DIR}/tests/scenarios/temp.scn")
 set_tests_properties(scenario.layout-at-double-density PROPERTIES LABELS ui
                      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2" TIMEOUT 120)
+
+# A slip in a layout table's codes stops the build at the table: each slip of
+# tests/layout/table_codes.cpp, compiled on its own, must fail by the name of
+# what is wrong, and the table without one must compile.
+set(KOBRIX_TABLE_CODES "${CMAKE_CURRENT_SOURCE_DIR}/tests/layout/table_codes.cpp")
+set(KOBRIX_TABLE_COMPILE ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -I${CMAKE_CURRENT_SOURCE_DIR}/src)
+add_test(NAME layout.table-without-slips-compiles COMMAND ${KOBRIX_TABLE_COMPILE} ${KOBRIX_TABLE_CODES})
+set_tests_properties(layout.table-without-slips-compiles PROPERTIES LABELS ui)
+foreach(slip 1=lookCodeNotUnderstood 2=lookCodeNotUnderstood 3=lookCodeNotUnderstood 4=typeCodeNotUnderstood
+        5=typeCodeNotUnderstood 6=twoRowsOfOneName 7=twoRowsAtOneTabPosition 8=containerIsNoFrameOfTheTable
+        9=containerIsNoFrameOfTheTable 10=pictureWithoutArt 11=backgroundIsNoColour)
+  string(REPLACE "=" ";" slip "${slip}")
+  list(GET slip 0 number)
+  list(GET slip 1 why)
+  add_test(NAME layout.table-slip-${number}-stops-the-build COMMAND ${KOBRIX_TABLE_COMPILE} -DSLIP=${number}
+           ${KOBRIX_TABLE_CODES})
+  set_tests_properties(layout.table-slip-${number}-stops-the-build PROPERTIES LABELS ui PASS_REGULAR_EXPRESSION "${why}")
+endforeach()

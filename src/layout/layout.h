@@ -1,28 +1,27 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "layout/control_kind.h"
+#include "layout/look.h"
 
 class QPainter;
 
 namespace kobrix {
 
-enum class ControlKind {
-    Label,
-    Field,
-    Button,
-    Frame,
-    Option,
-    Combo,
-    List,
-    HScroll,
-    VScroll,
-    Shape,
-    Line,
-    Image,
-    Picture
-};
+// What stops the build at a table that would not load as written. Never
+// constexpr: a table's constructor reaching one of them while the table is
+// compiled is the error, and its name says what is wrong.
+inline void lookCodeNotUnderstood() {}
+inline void typeCodeNotUnderstood() {}
+inline void backgroundIsNoColour() {}
+inline void twoRowsOfOneName() {}
+inline void twoRowsAtOneTabPosition() {}
+inline void containerIsNoFrameOfTheTable() {}
+inline void pictureWithoutArt() {}
 
 // Left, top, width and height in twips; for a line its end points X1, Y1, X2,
 // Y2. The stored tables keep some negative coordinates in their unsigned
@@ -35,6 +34,14 @@ struct Geometry {
 // are the table's own codes ("12 b", "W, c, +"); `text` is the caption of a
 // label, button, option or frame, or the initial text of a field or combo.
 struct ControlRow {
+    // Tables are constants: their codes are read as they are compiled.
+    consteval ControlRow(std::string_view name, ControlKind kind, Geometry geometry, int tab = -1,
+                         std::string_view type = {}, std::string_view look = {}, std::string_view text = {})
+        : name(name), kind(kind), geometry(geometry), tab(tab), type(type), look(look), text(text) {
+        if (!parseLook(kind, look).error.empty()) lookCodeNotUnderstood();
+        if (!parseType(type, {})) typeCodeNotUnderstood();
+    }
+
     std::string_view name;
     ControlKind kind;
     Geometry geometry;
@@ -56,6 +63,39 @@ struct PictureArt {
 };
 
 struct ScreenLayout {
+    // What holds across the rows of a table, checked as it is compiled.
+    consteval ScreenLayout(std::string_view name, std::string_view title, std::string_view background,
+                           std::string_view type, std::span<const ControlRow> rows,
+                           std::span<const PictureArt> pictures = {})
+        : name(name), title(title), background(background), type(type), rows(rows), pictures(pictures) {
+        if (!parseColour(background)) backgroundIsNoColour();
+        if (!parseType(type, {})) typeCodeNotUnderstood();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const ControlRow& row = rows[i];
+            for (std::size_t j = 0; j < i; ++j) {
+                if (rows[j].name == row.name) twoRowsOfOneName();
+                if (row.tab >= 0 && rows[j].tab == row.tab) twoRowsAtOneTabPosition();
+            }
+            const Look look = parseLook(row.kind, row.look).look;
+            if (!look.container.empty()) {
+                const ControlRow* frame = find(look.container);
+                if (frame == nullptr || frame->kind != ControlKind::Frame) containerIsNoFrameOfTheTable();
+            }
+            if (look.picture) {
+                bool drawn = false;
+                for (const PictureArt& art : pictures) drawn = drawn || art.control == row.name;
+                if (!drawn) pictureWithoutArt();
+            }
+        }
+    }
+
+    constexpr const ControlRow* find(std::string_view control) const {
+        for (const ControlRow& row : rows) {
+            if (row.name == control) return &row;
+        }
+        return nullptr;
+    }
+
     std::string_view name;
     std::string_view title;
     std::string_view background;  // "#RRGGBB"

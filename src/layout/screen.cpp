@@ -120,6 +120,13 @@ void setBackground(QWidget* widget, QPalette::ColorRole role, Rgb rgb) {
     widget->setAutoFillBackground(true);
 }
 
+void noteMissingControl(std::string_view screen, std::string_view control, const char* use) {
+    qCritical("screen %.*s has no control %.*s (%s)", int(screen.size()), screen.data(), int(control.size()),
+              control.data(), use);
+}
+
+MissingControlHandler missingControl = noteMissingControl;
+
 const PictureArt* pictureFor(const ScreenLayout& layout, std::string_view control) {
     for (const auto& art : layout.pictures) {
         if (art.control == control) return &art;
@@ -128,6 +135,8 @@ const PictureArt* pictureFor(const ScreenLayout& layout, std::string_view contro
 }
 
 }  // namespace
+
+void onMissingControl(MissingControlHandler handler) { missingControl = handler; }
 
 Screen::Screen(const ScreenLayout& layout, ScreenHost& host) : layout_(layout), host_(host) {
     setAutoFillBackground(true);
@@ -486,7 +495,7 @@ const Control* Screen::find(std::string_view control) const {
 QWidget* Screen::widget(std::string_view control, const char* use) const {
     const Control* c = find(control);
     if (c == nullptr) {
-        qWarning("screen %s has no control %.*s (%s)", layout_.name.data(), int(control.size()), control.data(), use);
+        missingControl(layout_.name, control, use);
         return nullptr;
     }
     return c->widget;

@@ -136,6 +136,13 @@ private:
     bool placed_ = false;
 };
 
+// Screen code asking its screen for a control the screen does not have (a
+// misspelt name). The program notes it in its log and carries on without the
+// control, so that a slip on a path no test reached costs the user one result
+// rather than the session; the test programs make it fatal instead.
+using MissingControlHandler = void (*)(std::string_view screen, std::string_view control, const char* use);
+void onMissingControl(MissingControlHandler handler);
+
 // The factory a registry entry holds.
 using ScreenFactory = std::unique_ptr<Screen> (*)(ScreenHost&);
 

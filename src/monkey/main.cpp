@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "driver/driver.h"
 #include "monkey/session.h"
 #include "shell/application.h"
 
@@ -271,11 +272,6 @@ bool parse(int argc, char** argv, Options& options) {
     return true;
 }
 
-void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.contains(QLatin1String("propagateSizeHints")) || text.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -285,8 +281,7 @@ int main(int argc, char** argv) {
                    stderr);
         return 2;
     }
-    qInstallMessageHandler(quietOffscreen);
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    kobrix::driver::setUpHeadless();
     QApplication app(argc, argv);
     kobrix::setUpApplication();
     QDir().mkpath(QString::fromStdString(options.out));

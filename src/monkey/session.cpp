@@ -1,17 +1,12 @@
 #include "monkey/session.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionButton>
-#include <QTest>
 
 #include <algorithm>
 #include <array>
@@ -19,21 +14,14 @@
 #include <cmath>
 #include <string_view>
 
-#include "scenario/mouse.h"
+#include "driver/driver.h"
 #include "shell/registry.h"
 
 namespace kobrix::monkey {
 
-namespace {
+using driver::inQuotes;
 
-std::string inQuotes(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
+namespace {
 
 // A printer that only notes what it was sent: the sessions test the screens'
 // printing code, not the PDF writer.
@@ -269,37 +257,19 @@ Session::Session()
     shell_->start();
     shell_->window().show();
     QCoreApplication::processEvents();
-    watcher_.setInterval(0);
-    QObject::connect(&watcher_, &QTimer::timeout, &watcher_, [this] { answerModal(); });
 }
 
 Session::~Session() {
-    watcher_.stop();
+    boxes_.stop();
     shell_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
 
-void Session::answerModal() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) return;
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    if (box == nullptr) {
-        boxProblem_ = "a modal window that is no message box";
-        modal->close();
-        return;
-    }
-    const auto buttons = box->buttons();
-    if (box->windowTitle() != QStringLiteral("KOBRIX"))
-        boxProblem_ = "a box titled " + box->windowTitle().toStdString();
-    if (buttons.size() != 1 || buttons.front()->text() != QStringLiteral("OK"))
-        boxProblem_ = "a box with other buttons";
-    if (box->icon() != QMessageBox::NoIcon) boxProblem_ = "a box with an icon";
-    shown_.push_back(box->text().toStdString());
+void Session::boxShown(const std::string& text) {
+    shown_.push_back(text);
     noteHeldValue();
-    expected_.push_back("expect-message " + inQuotes(shown_.back()));
-    if (!buttons.isEmpty()) QTest::mouseClick(buttons.front(), Qt::LeftButton);
-    if (box->isVisible()) box->done(0);
+    expected_.push_back("expect-message " + inQuotes(text));
 }
 
 // A held bar that repeated its step to a value of its own since the last
@@ -375,8 +345,8 @@ bool Session::possible(const Action& action) const {
         case Action::Step:
         case Action::Hold: {
             auto* bar = dynamic_cast<ScrollBar*>(c->widget);
-            const auto part = scenario::stepPart(action.text);
-            return bar != nullptr && part && scenario::pointOn(*bar, *part);
+            const auto part = driver::barPart(action.text);
+            return bar != nullptr && part && driver::pointOn(*bar, *part);
         }
         default:
             return false;
@@ -463,55 +433,43 @@ void Session::carryOut(const Action& action) {
         default:
             break;
     }
+    // Only what possible() allows is carried out, so the driver refuses nothing here.
     Screen* s = shell_->top();
-    const Control* c = s->find(action.control);
+    const Control& c = *s->find(action.control);
+    const std::string target = action.screen + "." + action.control;
     switch (action.verb) {
         case Action::Press:
-            scenario::clickButton(*qobject_cast<QAbstractButton*>(c->widget));
+            driver::press(*s, c, target);
             return;
-        case Action::Type: {
-            QLineEdit* edit = qobject_cast<QLineEdit*>(c->widget);
-            if (auto* combo = qobject_cast<QComboBox*>(c->widget)) edit = combo->lineEdit();
-            edit->setFocus();
-            edit->selectAll();
-            edit->insert(QString::fromStdString(action.text));
+        case Action::Type:
+            driver::type(c, action.text, target);
             return;
-        }
-        case Action::Choose: {
-            const QString entry = QString::fromStdString(action.text);
-            if (auto* combo = qobject_cast<QComboBox*>(c->widget)) {
-                const int index = combo->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-                combo->setCurrentIndex(index);
-                Q_EMIT combo->activated(index);
-            } else if (auto* list = qobject_cast<QListWidget*>(c->widget)) {
-                list->setCurrentItem(list->findItems(entry, Qt::MatchExactly | Qt::MatchCaseSensitive).front());
-            }
+        case Action::Choose:
+            driver::choose(c, action.text, target);
             return;
-        }
         case Action::Scroll:
-            qobject_cast<QScrollBar*>(c->widget)->setValue(action.number);
+            driver::scroll(c, action.number, target);
             return;
         case Action::Drag:
-            s->dragThumb(action.control, action.number);
+            driver::drag(*s, c, action.number, target);
             return;
         case Action::Step:
         case Action::Hold: {
-            auto* bar = dynamic_cast<ScrollBar*>(c->widget);
-            const QStyle::SubControl part = *scenario::stepPart(action.text);
-            const QPoint at = *scenario::pointOn(*bar, part);
             // Long enough for the bar's first repeats: it waits half a second,
             // then steps every 50 ms.
             const auto hold = std::chrono::milliseconds(action.verb == Action::Hold ? 700 : 0);
             if (action.verb == Action::Hold) {
+                auto* bar = qobject_cast<QScrollBar*>(c.widget);
+                const QStyle::SubControl part = *driver::barPart(action.text);
                 heldBar_ = bar;
-                heldTarget_ = action.screen + "." + action.control;
+                heldTarget_ = target;
                 // The value the press's own step leads to, which the scenario's click makes.
                 const bool line = part == QStyle::SC_ScrollBarAddLine || part == QStyle::SC_ScrollBarSubLine;
                 const bool up = part == QStyle::SC_ScrollBarAddLine || part == QStyle::SC_ScrollBarAddPage;
                 const int step = line ? bar->singleStep() : bar->pageStep();
                 heldValue_ = std::clamp(bar->value() + (up ? step : -step), bar->minimum(), bar->maximum());
             }
-            scenario::pressOnBar(*bar, at, hold, [this] { return shown_.size() + (boxProblem_.empty() ? 0 : 1); });
+            driver::step(*s, c, action.text, hold, boxes_, target);
             noteHeldValue();
             heldBar_ = nullptr;
             return;
@@ -525,13 +483,13 @@ Step Session::perform(const Action& action) {
     const State before = snapshot();
     shown_.clear();
     expected_.clear();
-    boxProblem_.clear();
+    boxes_.clearProblem();
     const auto start = std::chrono::steady_clock::now();
-    watcher_.start();
+    boxes_.start();
     carryOut(action);
     // What the action left queued may still bring up a box.
     QCoreApplication::processEvents();
-    watcher_.stop();
+    boxes_.stop();
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     const State after = snapshot();
     Step step;
@@ -551,8 +509,8 @@ std::optional<Finding> Session::check(const Action& action, const State& before,
     }
     // After EXIT or the window's close command there is nothing left to look at.
     if (shell_->ended()) return std::nullopt;
-    if (!boxProblem_.empty()) {
-        return Finding{Finding::BadBox, boxProblem_, "a message box that is not the program's: " + boxProblem_, {}};
+    if (const std::string& problem = boxes_.problem(); !problem.empty()) {
+        return Finding{Finding::BadBox, problem, "a message box that is not the program's: " + problem, {}};
     }
     const std::string pressed = action.screen + "." + action.control;
     // One click or held press on a scroll bar: one message box at most.
@@ -567,7 +525,7 @@ std::optional<Finding> Session::check(const Action& action, const State& before,
     if (top != nullptr) {
         for (const Control& c : top->controls()) {
             auto* bar = dynamic_cast<const ScrollBar*>(c.widget);
-            if (bar == nullptr || scenario::atRest(*bar)) continue;
+            if (bar == nullptr || driver::atRest(*bar)) continue;
             const std::string moving = std::string(top->name()) + "." + std::string(c.row->name);
             return Finding{
                 Finding::Restless,

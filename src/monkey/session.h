@@ -6,7 +6,6 @@
 
 #include <QPointer>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/driver.h"
 #include "shell/shell.h"
 
 namespace kobrix::monkey {
@@ -82,17 +82,16 @@ public:
 private:
     struct State;
     State snapshot() const;
-    void answerModal();
+    void boxShown(const std::string& text);
     void noteHeldValue();
     void carryOut(const Action& action);
     std::optional<Finding> check(const Action& action, const State& before, const State& after,
                                  const std::vector<std::string>& messages, std::chrono::milliseconds took) const;
 
     std::unique_ptr<Shell> shell_;
-    QTimer watcher_;
     std::vector<std::string> shown_;     // message texts of the running action
     std::vector<std::string> expected_;  // its messages and printed lines, as scenario lines
-    std::string boxProblem_;
+    driver::BoxAnswerer boxes_{[this](const std::string& text) { boxShown(text); }};
     // A held press: the bar, and the value the scenario lines so far leave it at.
     QPointer<QScrollBar> heldBar_;
     std::string heldTarget_;

@@ -3,27 +3,14 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "driver/driver.h"
 #include "scenario/runner.h"
 #include "shell/application.h"
 
-namespace {
-
-// The offscreen platform's chatter says nothing about the program; anything
-// else Qt reports still reaches the terminal.
-void filterMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.contains(QLatin1String("propagateSizeHints")) || text.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    qInstallMessageHandler(filterMessages);
-    // Headless unless the caller chose a platform.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    kobrix::driver::setUpHeadless();
     bool verbose = false;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {

@@ -1,19 +1,11 @@
 #include "scenario/runner.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
+#include <QCoreApplication>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
 
 #include <charconv>
 #include <cmath>
@@ -22,14 +14,16 @@
 #include <memory>
 #include <optional>
 
+#include "driver/driver.h"
 #include "layout/fonts.h"
 #include "layout/scaling.h"
-#include "scenario/mouse.h"
 #include "shell/printing.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
 
 namespace kobrix::scenario {
+
+using driver::inQuotes;
 
 namespace {
 
@@ -38,15 +32,6 @@ struct Event {
     enum Kind { Message, Printed, PrintEnd } kind;
     std::string text;
 };
-
-std::string inQuotes(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
 
 std::string describe(const Event& event) {
     switch (event.kind) {
@@ -122,13 +107,10 @@ public:
         shell_->start();
         shell_->window().show();
         QCoreApplication::processEvents();
-        // Answers every message box while an action runs, through the box itself.
-        watcher_.setInterval(0);
-        QObject::connect(&watcher_, &QTimer::timeout, &watcher_, [this] { answerModal(); });
     }
 
     ~Run() {
-        watcher_.stop();
+        boxes_.stop();
         shell_.reset();
         QCoreApplication::processEvents();
     }
@@ -146,7 +128,7 @@ public:
         }
         line_ = scenario_.commands.empty() ? scenario_.line : scenario_.commands.back().line;
         if (!events_.empty()) return fail("nothing left unexpected at the end", describe(events_.front()));
-        if (!modalProblem_.empty()) return fail("a KOBRIX message box with one OK button", modalProblem_);
+        if (!boxes_.problem().empty()) return fail("a KOBRIX message box with one OK button", boxes_.problem());
         return outcome_;
     }
 
@@ -162,6 +144,8 @@ private:
         fail(expected, found);
         return false;
     }
+    // Whether the driver carried the action out; its refusal fails the scenario.
+    bool done(const driver::Refused& refused) { return !refused || failed(refused->expected, refused->found); }
 
     bool step(const Words& w) {
         const std::string& verb = w[0];
@@ -171,39 +155,16 @@ private:
         if (isAction) {
             if (exited_) return failed("no action after the program ended", verb);
             if (!events_.empty()) return failed("the " + describe(events_.front()) + " to be expected first", verb);
-            watcher_.start();
+            boxes_.start();
             const bool ok = action(w);
-            watcher_.stop();
+            boxes_.stop();
             QCoreApplication::processEvents();
-            if (!modalProblem_.empty())
-                return failed("a KOBRIX message box with one OK button and no icon", modalProblem_);
+            if (!boxes_.problem().empty())
+                return failed("a KOBRIX message box with one OK button and no icon", boxes_.problem());
             if (ended_) exited_ = true;
             return ok;
         }
         return expectation(w);
-    }
-
-    void answerModal() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) return;
-        ++modalsAnswered_;
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (box == nullptr) {
-            modalProblem_ = "a modal window that is no message box";
-            modal->close();
-            return;
-        }
-        const auto buttons = box->buttons();
-        if (box->windowTitle() != QStringLiteral("KOBRIX")) modalProblem_ = "title " + box->windowTitle().toStdString();
-        if (buttons.size() != 1 || buttons.front()->text() != QStringLiteral("OK")) {
-            modalProblem_ = "buttons other than one OK";
-        }
-        if (box->icon() != QMessageBox::NoIcon) modalProblem_ = "an icon";
-        events_.push_back({Event::Message, box->text().toStdString()});
-        if (!buttons.isEmpty()) {
-            QTest::mouseClick(buttons.front(), Qt::LeftButton);
-        }
-        if (box->isVisible()) box->done(0);
     }
 
     // --- names ---
@@ -270,90 +231,35 @@ private:
             const Control* c = control(w[1], &s);
             if (c == nullptr) return false;
             if (!shell_->shown(s->name())) return failed("screen " + std::string(s->name()) + " shown", "it is hidden");
-            auto* button = qobject_cast<QAbstractButton*>(c->widget);
-            if (button == nullptr) return failed("a button or option", w[1]);
-            if (!button->isVisibleTo(s) || !button->isEnabled()) return failed("a visible, enabled control", w[1]);
-            clickButton(*button);
-            return true;
+            return done(driver::press(*s, *c, w[1]));
         }
         if (verb == "type") {
             if (!arity(w, 3, "type S.C TEXT")) return false;
             const Control* c = control(w[1]);
-            if (c == nullptr) return false;
-            QLineEdit* edit = qobject_cast<QLineEdit*>(c->widget);
-            if (auto* combo = qobject_cast<QComboBox*>(c->widget)) edit = combo->lineEdit();
-            if (edit == nullptr) return failed("a field or combo", w[1]);
-            edit->setFocus();
-            edit->selectAll();
-            edit->insert(QString::fromStdString(w[2]));
-            if (edit->text() != QString::fromStdString(w[2])) return failed("the field to take the text", w[1]);
-            return true;
+            return c != nullptr && done(driver::type(*c, w[2], w[1]));
         }
         if (verb == "choose") {
             if (!arity(w, 3, "choose S.C TEXT")) return false;
             const Control* c = control(w[1]);
-            if (c == nullptr) return false;
-            const QString entry = QString::fromStdString(w[2]);
-            if (auto* combo = qobject_cast<QComboBox*>(c->widget)) {
-                const int index = combo->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-                if (index < 0) return failed("an entry " + inQuotes(w[2]) + " in " + w[1], "no such entry");
-                combo->setCurrentIndex(index);
-                Q_EMIT combo->activated(index);
-                return true;
-            }
-            if (auto* list = qobject_cast<QListWidget*>(c->widget)) {
-                const auto found = list->findItems(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-                if (found.isEmpty()) return failed("an entry " + inQuotes(w[2]) + " in " + w[1], "no such entry");
-                list->setCurrentItem(found.front());
-                return true;
-            }
-            return failed("a combo or list", w[1]);
+            return c != nullptr && done(driver::choose(*c, w[2], w[1]));
         }
         if (verb == "scroll" || verb == "drag") {
             if (!arity(w, 3, "scroll S.C N")) return false;
             Screen* s = nullptr;
             const Control* c = control(w[1], &s);
             if (c == nullptr) return false;
-            auto* bar = qobject_cast<QScrollBar*>(c->widget);
-            if (bar == nullptr) return failed("a scroll bar", w[1]);
+            if (qobject_cast<QScrollBar*>(c->widget) == nullptr) return failed("a scroll bar", w[1]);
             const auto value = number(w[2]);
             if (!value) return false;
-            if (verb == "scroll") {
-                bar->setValue(*value);
-            } else {
-                s->dragThumb(c->row->name, *value);
-            }
-            return true;
+            return done(verb == "scroll" ? driver::scroll(*c, *value, w[1]) : driver::drag(*s, *c, *value, w[1]));
         }
         if (verb == "step") {
             if (!arity(w, 3, "step S.C line+|line-|page+|page-")) return false;
             Screen* s = nullptr;
             const Control* c = control(w[1], &s);
             if (c == nullptr) return false;
-            auto* bar = dynamic_cast<ScrollBar*>(c->widget);
-            if (bar == nullptr) return failed("a scroll bar", w[1]);
-            const auto part = stepPart(w[2]);
-            if (!part) return failed("line+, line-, page+ or page-", w[2]);
             if (!shell_->shown(s->name())) return failed("screen " + std::string(s->name()) + " shown", "it is hidden");
-            if (!bar->isVisibleTo(s) || !bar->isEnabled()) return failed("a visible, enabled control", w[1]);
-            const auto at = pointOn(*bar, *part);
-            if (!at) {
-                // A thumb against its end leaves no trough beyond it: there is
-                // nothing to click, and the bar stays where it is.
-                if (*part == QStyle::SC_ScrollBarAddPage || *part == QStyle::SC_ScrollBarSubPage) return true;
-                return failed("room on " + w[1] + " for its arrows", "a bar too small to click them");
-            }
-            const auto press = pressOnBar(*bar, *at, std::chrono::milliseconds(0), [this] { return modalsAnswered_; });
-            // Holding the button down repeats the step, unless a message box
-            // came up in between.
-            if (!press.boxTookRelease && !press.repeatingAtRelease) {
-                return failed(w[1] + " repeating its step while the button is held", "it stopped at once");
-            }
-            if (!atRest(*bar)) {
-                return failed(w[1] + " at rest once the click is over",
-                              bar->isSliderDown() ? "its thumb still held" : "it goes on stepping by itself");
-            }
-            return true;
+            return done(driver::step(*s, *c, w[2], std::chrono::milliseconds(0), boxes_, w[1]));
         }
         if (verb == "close") {
             if (!arity(w, 2, "close S")) return false;
@@ -644,13 +550,12 @@ private:
     const Scenario& scenario_;
     bool verbose_;
     std::unique_ptr<Shell> shell_;
-    QTimer watcher_;
     std::deque<Event> events_;
-    std::string modalProblem_;
+    // Answers every message box while an action runs, through the box itself.
+    driver::BoxAnswerer boxes_{[this](const std::string& text) { events_.push_back({Event::Message, text}); }};
     Outcome outcome_;
     int line_ = 0;
     int printJobs_ = 0;
-    std::size_t modalsAnswered_ = 0;
     bool ended_ = false;
     bool exited_ = false;
 };

@@ -22,17 +22,12 @@
 #include "layout/widgets.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
+#include "support.h"
 
 namespace kobrix {
 namespace {
 
-class NoHost : public ScreenHost {
-public:
-    void show(std::string_view) override {}
-    void hide(std::string_view) override {}
-    void endProgram() override {}
-    std::unique_ptr<LinePrinter> openPrinter() override { return nullptr; }
-};
+using test::NoHost;
 
 QString accessibleName(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);

@@ -1,6 +1,5 @@
 // Every screen's table as data, and the loader applying rows to real widgets.
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -16,12 +15,14 @@
 
 #include "layout/look.h"
 #include "layout/screen.h"
-#include "no_host.h"
 #include "shell/application.h"
 #include "shell/registry.h"
+#include "support.h"
 
 namespace kobrix {
 namespace {
+
+using test::NoHost;
 
 TEST(ScreenTables, EveryRowIsWellFormed) {
     NoHost host;
@@ -200,11 +201,3 @@ TEST_F(Loader, CombosKeepTheirEditLineWhileFilled) {
 
 }  // namespace
 }  // namespace kobrix
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    kobrix::setUpApplication();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -17,12 +16,14 @@
 
 #include "common/message_box.h"
 #include "layout/scaling.h"
-#include "no_host.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
+#include "support.h"
 
 namespace kobrix {
 namespace {
+
+using test::NoHost;
 
 // Window sizes a user meets, and the scales they give (the design is 640 x 480).
 constexpr double kScales[] = {800 / 640.0, 1024 / 640.0, 2.0, 1080 / 480.0, 0.75};
@@ -131,20 +132,16 @@ TEST(Scaling, MessageBoxesGrowWithTheirWindow) {
         QSize size;
         QRect text;
         QRect button;
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return;
-            size = box->size();
-            for (auto* label : box->findChildren<QLabel*>()) {
-                if (label->isVisible()) text = label->geometry();
-            }
-            QAbstractButton* ok = box->buttons().front();
-            button = QRect(ok->mapTo(box, QPoint(0, 0)), ok->size());
-            box->accept();
-        });
-        answer.start(10);
-        showMessage(&window, "YOU MUST ENTER A VALUE IN THE BOX'S");
+        const auto seen = test::messagesDuring([&] { showMessage(&window, "YOU MUST ENTER A VALUE IN THE BOX'S"); },
+                                               [&](const QMessageBox& box) {
+                                                   size = box.size();
+                                                   for (auto* label : box.findChildren<QLabel*>()) {
+                                                       if (label->isVisible()) text = label->geometry();
+                                                   }
+                                                   const QAbstractButton* ok = box.buttons().front();
+                                                   button = QRect(ok->mapTo(&box, QPoint(0, 0)), ok->size());
+                                               });
+        EXPECT_EQ(seen.size(), 1U);
         return std::make_tuple(size, text, button);
     };
     const auto [size1, text1, button1] = boxAt(1.0);
