@@ -128,12 +128,14 @@ QStringList EntryList::allLines() const {
     return lines;
 }
 
+void EntryList::copy(const QStringList& lines) {
+    if (!lines.isEmpty()) QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
 void EntryList::keyPressEvent(QKeyEvent* event) {
     // The view alone copies only the entry with the focus mark.
     if (event->matches(QKeySequence::Copy)) {
-        if (const QStringList lines = selectedLines(); !lines.isEmpty()) {
-            QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
-        }
+        copy(selectedLines());
         event->accept();
         return;
     }
@@ -144,14 +146,10 @@ void EntryList::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QStringList selected = selectedLines();
-    QAction* copy = menu->addAction(QStringLiteral("&Copy"), this, [this] {
-        QGuiApplication::clipboard()->setText(selectedLines().join(QLatin1Char('\n')));
-    });
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setEnabled(!selected.isEmpty());
-    QAction* all = menu->addAction(QStringLiteral("Copy &All"), this, [this] {
-        QGuiApplication::clipboard()->setText(allLines().join(QLatin1Char('\n')));
-    });
+    QAction* some = menu->addAction(QStringLiteral("&Copy"), this, [this, selected] { copy(selected); });
+    some->setShortcut(QKeySequence::Copy);
+    some->setEnabled(!selected.isEmpty());
+    QAction* all = menu->addAction(QStringLiteral("Copy &All"), this, [this] { copy(allLines()); });
     all->setEnabled(model()->rowCount(rootIndex()) > 0);
     event->accept();
     menu->popup(event->globalPos());

@@ -76,6 +76,8 @@ private:
     // when none is selected.
     QStringList selectedLines() const;
     QStringList allLines() const;
+    // Onto the clipboard, one entry a line; nothing copied leaves it as it was.
+    static void copy(const QStringList& lines);
 };
 
 // A scroll bar that lets go of the mouse when a message box comes up over
