@@ -7,13 +7,11 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <map>
-
+#include "context_menu.h"
 #include "shell/menus.h"
 #include "shell/shell.h"
 
@@ -64,28 +62,15 @@ protected:
     // A right click on a line (or the list's blank when `row` is -1): the
     // menu's entries by their captions, without their accelerators.
     std::map<QString, QAction*> rightClick(int row) {
-        closeMenus();
+        closeContextMenus();
         const QPoint at = row < 0 ? QPoint(2, list->viewport()->height() - 2) : onLine(row);
         QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
         QContextMenuEvent click(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list->viewport(), &click);
         QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, at);
-        std::map<QString, QAction*> offered;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* menu = qobject_cast<QMenu*>(top);
-            if (menu == nullptr || !menu->isVisible()) continue;
-            for (QAction* action : menu->actions()) {
-                if (!action->isSeparator()) offered[action->text().remove(QLatin1Char('&'))] = action;
-            }
-        }
-        return offered;
+        return contextMenuOffers();
     }
-    void TearDown() override { closeMenus(); }
-    static void closeMenus() {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QMenu*>(top) != nullptr) top->close();
-        }
-    }
+    void TearDown() override { closeContextMenus(); }
 
     static QString clipboard() { return QGuiApplication::clipboard()->text(); }
 
