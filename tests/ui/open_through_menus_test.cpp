@@ -20,7 +20,9 @@ TEST(OpenThroughMenus, LeadsToEveryScreenAndLeavesTheOpeningScreenBehind) {
         EXPECT_EQ(shell.top()->name(), entry.name);
         EXPECT_EQ(shell.window().windowTitle().toStdString(), std::string(shell.top()->title())) << entry.name;
         // START's own button was pressed on the way, whatever came after it.
-        if (entry.name != "START") EXPECT_FALSE(shell.shown("START")) << entry.name;
+        if (entry.name != "START") {
+            EXPECT_FALSE(shell.shown("START")) << entry.name;
+        }
     }
 }
 
