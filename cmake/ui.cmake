@@ -34,7 +34,7 @@ target_link_libraries(kobrix_driver PUBLIC kobrix_ui Qt6::Test)
 
 file(GLOB KOBRIX_SCENARIO_SOURCES CONFIGURE_DEPENDS src/scenario/*.cpp)
 add_executable(kobrix-scenario ${KOBRIX_SCENARIO_SOURCES})
-target_link_libraries(kobrix-scenario PRIVATE kobrix_driver)
+target_link_libraries(kobrix-scenario PRIVATE kobrix_driver kobrix_cli)
 
 # The layout tables of every screen, checked as data and as built widgets.
 if(KOBRIX_TESTS)
@@ -60,7 +60,7 @@ set_tests_properties(program.command-line PROPERTIES LABELS ui TIMEOUT 60)
 # The runner itself must fail scenarios that are wrong, loudly.
 add_test(NAME scenario.runner-fails-what-is-wrong COMMAND kobrix-scenario "${CMAKE_CURRENT_SOURCE_DIR}/tests/runner/must_fail.scn")
 set_tests_properties(scenario.runner-fails-what-is-wrong PROPERTIES LABELS ui ENVIRONMENT QT_QPA_PLATFORM=offscreen
-                     PASS_REGULAR_EXPRESSION "\n0 passed, 12 failed\n" TIMEOUT 60)
+                     PASS_REGULAR_EXPRESSION "\n0 passed, 13 failed\n" TIMEOUT 60)
 
 # Installation: the program, its desktop entry, icons and AppStream metadata,
 # all under one application id.

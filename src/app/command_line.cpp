@@ -35,6 +35,11 @@ const std::array kOptions{
               [](Options&, std::string_view) {
                   return std::optional<Leave>{Leave{0, "kobrix " KOBRIX_VERSION "\n", ""}};
               }},
+    OptionRow{"", "--screen", "NAME", "open screen NAME (boltcircle, index, acme, ...) as its menus do",
+              [](Options& options, std::string_view value) {
+                  options.screen = value;
+                  return std::optional<Leave>{};
+              }},
     OptionRow{"", "-platform", "NAME", "",
               [](Options& options, std::string_view value) {
                   options.platform = value;
@@ -70,9 +75,25 @@ Leave refused(std::string_view what) {
     return {kUsageError, "", "kobrix: " + std::string(what) + "; 'kobrix --help' lists the options\n"};
 }
 
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+// The screen's name as the program spells it, or how the program leaves.
+std::variant<std::string, Leave> screenNamed(std::string_view name, std::span<const std::string_view> screens) {
+    const auto found = std::ranges::find_if(screens, [name](std::string_view s) { return sameIgnoringCase(s, name); });
+    if (found != screens.end()) return std::string(*found);
+    std::string known;
+    for (const std::string_view screen : screens) known.append(known.empty() ? "" : " ").append(screen);
+    return Leave{kUsageError, "",
+                 "kobrix: unknown screen '" + std::string(name) + "'; the screens are " + known + "\n"};
+}
+
 }  // namespace
 
-std::variant<Options, Leave> readCommandLine(std::span<const char* const> arguments) {
+std::variant<Options, Leave> readCommandLine(std::span<const char* const> arguments,
+                                             std::span<const std::string_view> screens) {
     Options options;
     // --help or --version: the first one asked for, once every argument is
     // known to be usable.
@@ -105,6 +126,11 @@ std::variant<Options, Leave> readCommandLine(std::span<const char* const> argume
             return refused("option '" + std::string(argument) + "' needs a " + std::string(row->valueName));
         }
         if (std::optional<Leave> leave = row->apply(options, value); leave && !asked) asked = std::move(leave);
+    }
+    if (options.screen) {
+        auto named = screenNamed(*options.screen, screens);
+        if (auto* leave = std::get_if<Leave>(&named)) return std::move(*leave);
+        options.screen = std::move(std::get<std::string>(named));
     }
     if (asked) return *asked;
     return options;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace kobrix {
@@ -11,6 +13,8 @@ namespace kobrix {
 struct Options {
     std::string platform;  // -platform NAME
     std::string display;   // -display NAME
+    // --screen NAME, as the program spells the screen's name; none for START.
+    std::optional<std::string> screen;
 };
 
 // The program leaves at once: with this text on standard output or on
@@ -21,7 +25,9 @@ struct Leave {
     std::string err;
 };
 
-// Reads the arguments after the program's name.
-std::variant<Options, Leave> readCommandLine(std::span<const char* const> arguments);
+// Reads the arguments after the program's name; `screens` are the names
+// --screen accepts, whatever their case.
+std::variant<Options, Leave> readCommandLine(std::span<const char* const> arguments,
+                                             std::span<const std::string_view> screens = {});
 
 }  // namespace kobrix

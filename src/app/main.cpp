@@ -13,7 +13,9 @@
 #include "app/display.h"
 #include "layout/fonts.h"
 #include "shell/application.h"
+#include "shell/menus.h"
 #include "shell/printing.h"
+#include "shell/registry.h"
 #include "shell/shell.h"
 
 namespace {
@@ -47,7 +49,8 @@ void passOnHeldMessages() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto read = kobrix::readCommandLine({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
+    const auto screens = kobrix::screenNames();
+    const auto read = kobrix::readCommandLine({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)}, screens);
     if (const auto* leave = std::get_if<kobrix::Leave>(&read)) {
         std::fputs(leave->out.c_str(), stdout);
         std::fputs(leave->err.c_str(), stderr);
@@ -82,6 +85,7 @@ int main(int argc, char** argv) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         shell.window().setGeometry(screen->availableGeometry());
     shell.start();
+    if (options.screen) kobrix::openThroughMenus(shell, *options.screen);
     shell.window().showMaximized();
     return QApplication::exec();
 }

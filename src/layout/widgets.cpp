@@ -102,6 +102,59 @@ bool ScrollBar::event(QEvent* event) {
     return QScrollBar::event(event);
 }
 
+EntryList::EntryList(QWidget* parent) : QListWidget(parent) {
+    // A click still selects one entry; Ctrl+A, Shift and Ctrl select more.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+QStringList EntryList::selectedLines() const {
+    QModelIndexList picked = selectionModel()->selectedRows();
+    if (picked.isEmpty() && currentIndex().isValid()) picked.append(currentIndex());
+    std::sort(picked.begin(), picked.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QStringList lines;
+    lines.reserve(picked.size());
+    for (const QModelIndex& index : picked) lines.append(index.data(Qt::DisplayRole).toString());
+    return lines;
+}
+
+QStringList EntryList::allLines() const {
+    const QAbstractItemModel* entries = model();
+    const int rows = entries->rowCount(rootIndex());
+    QStringList lines;
+    lines.reserve(rows);
+    for (int row = 0; row < rows; ++row)
+        lines.append(entries->index(row, 0, rootIndex()).data(Qt::DisplayRole).toString());
+    return lines;
+}
+
+void EntryList::copy(const QStringList& lines) {
+    if (!lines.isEmpty()) QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
+void EntryList::keyPressEvent(QKeyEvent* event) {
+    // The view alone copies only the entry with the focus mark.
+    if (event->matches(QKeySequence::Copy)) {
+        copy(selectedLines());
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void EntryList::contextMenuEvent(QContextMenuEvent* event) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QStringList selected = selectedLines();
+    QAction* some = menu->addAction(QStringLiteral("&Copy"), this, [this, selected] { copy(selected); });
+    some->setShortcut(QKeySequence::Copy);
+    some->setEnabled(!selected.isEmpty());
+    QAction* all = menu->addAction(QStringLiteral("Copy &All"), this, [this] { copy(allLines()); });
+    all->setEnabled(model()->rowCount(rootIndex()) > 0);
+    event->accept();
+    menu->popup(event->globalPos());
+}
+
 ResultLabel::ResultLabel(QWidget* parent) : TextLabel(parent) { setTextInteractionFlags(Qt::TextSelectableByMouse); }
 
 void ResultLabel::announceChange(const QString& before) {

@@ -57,11 +57,27 @@ private:
 };
 
 // A list box that shows whole entries only: the room below the last whole
-// entry is left blank instead of showing part of the next.
+// entry is left blank instead of showing part of the next. Its entries are
+// taken elsewhere by copying: Ctrl+C or its menu's Copy takes the selected
+// ones, Copy All every one, each as a line of text as shown; Ctrl+A selects
+// them all.
 class EntryList : public QListWidget {
 public:
-    using QListWidget::QListWidget;
+    explicit EntryList(QWidget* parent);
     void setBlankBelow(int pixels) { setViewportMargins(0, 0, 0, pixels); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // The desktop's usual menu for lines that can be read but not changed.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // The selected entries in the list's order; the one with the focus mark
+    // when none is selected.
+    QStringList selectedLines() const;
+    QStringList allLines() const;
+    // Onto the clipboard, one entry a line; nothing copied leaves it as it was.
+    static void copy(const QStringList& lines);
 };
 
 // A scroll bar that lets go of the mouse when a message box comes up over

@@ -13,10 +13,13 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <variant>
 
+#include "app/command_line.h"
 #include "driver/driver.h"
 #include "layout/fonts.h"
 #include "layout/scaling.h"
+#include "shell/menus.h"
 #include "shell/printing.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
@@ -89,25 +92,7 @@ private:
 
 class Run {
 public:
-    Run(const Scenario& scenario, bool verbose) : scenario_(scenario), verbose_(verbose) {
-        shell_ = std::make_unique<Shell>(ShellOptions{
-            .onEnd = [this] { ended_ = true; },
-            .openPrinter = [this]() -> std::unique_ptr<LinePrinter> {
-                // KOBRIX_SCENARIO_PRINTER=default sends jobs to the machine's
-                // default printer, as the program does, instead of a PDF file.
-                if (qgetenv("KOBRIX_SCENARIO_PRINTER") == "default") {
-                    auto printer = openDefaultPrinter();
-                    if (!printer) return nullptr;
-                    return std::make_unique<RecordingPrinter>(std::move(printer), events_);
-                }
-                const QString file = printFolder().filePath(QStringLiteral("print-%1.pdf").arg(++printJobs_));
-                return std::make_unique<RecordingPrinter>(openPdfPrinter(file), events_);
-            },
-        });
-        shell_->start();
-        shell_->window().show();
-        QCoreApplication::processEvents();
-    }
+    Run(const Scenario& scenario, bool verbose) : scenario_(scenario), verbose_(verbose) { begin(std::nullopt); }
 
     ~Run() {
         boxes_.stop();
@@ -135,6 +120,33 @@ public:
 private:
     using Words = std::vector<std::string>;
 
+    // A fresh program, started as the program starts: with START shown, then
+    // led on to `screen` where the command line names one.
+    void begin(const std::optional<std::string>& screen) {
+        shell_.reset();
+        QCoreApplication::processEvents();
+        ended_ = false;
+        exited_ = false;
+        shell_ = std::make_unique<Shell>(ShellOptions{
+            .onEnd = [this] { ended_ = true; },
+            .openPrinter = [this]() -> std::unique_ptr<LinePrinter> {
+                // KOBRIX_SCENARIO_PRINTER=default sends jobs to the machine's
+                // default printer, as the program does, instead of a PDF file.
+                if (qgetenv("KOBRIX_SCENARIO_PRINTER") == "default") {
+                    auto printer = openDefaultPrinter();
+                    if (!printer) return nullptr;
+                    return std::make_unique<RecordingPrinter>(std::move(printer), events_);
+                }
+                const QString file = printFolder().filePath(QStringLiteral("print-%1.pdf").arg(++printJobs_));
+                return std::make_unique<RecordingPrinter>(openPdfPrinter(file), events_);
+            },
+        });
+        shell_->start();
+        if (screen) openThroughMenus(*shell_, *screen);
+        shell_->window().show();
+        QCoreApplication::processEvents();
+    }
+
     Outcome fail(const std::string& expected, const std::string& found) {
         outcome_.passed = false;
         outcome_.failure = scenario_.file + ':' + std::to_string(line_) + ": " + expected + " / " + found;
@@ -152,6 +164,10 @@ private:
         static const std::vector<std::string> actions = {"open", "press", "type",  "choose", "scroll",
                                                          "drag", "step",  "close", "window", "snapshot"};
         const bool isAction = std::find(actions.begin(), actions.end(), verb) != actions.end();
+        if (verb == "launch") {
+            if (!events_.empty()) return failed("the " + describe(events_.front()) + " to be expected first", verb);
+            return launch(w);
+        }
         if (isAction) {
             if (exited_) return failed("no action after the program ended", verb);
             if (!events_.empty()) return failed("the " + describe(events_.front()) + " to be expected first", verb);
@@ -217,6 +233,25 @@ private:
     }
 
     // --- actions ---
+
+    // The program started again with a command line, as a user starts it.
+    bool launch(const Words& w) {
+        std::vector<const char*> arguments;
+        for (std::size_t i = 1; i < w.size(); ++i) arguments.push_back(w[i].c_str());
+        const auto screens = screenNames();
+        const auto read = readCommandLine(arguments, screens);
+        if (const auto* leave = std::get_if<Leave>(&read)) {
+            std::string said = leave->err.empty() ? leave->out : leave->err;
+            while (!said.empty() && said.back() == '\n') said.pop_back();
+            return failed("a command line that opens the window", said.empty() ? "the program leaves" : said);
+        }
+        const Options& options = std::get<Options>(read);
+        if (!options.platform.empty() || !options.display.empty()) {
+            return failed("no window-system options (scenarios run offscreen)", "-platform or -display");
+        }
+        begin(options.screen);
+        return true;
+    }
 
     bool action(const Words& w) {
         const std::string& verb = w[0];

@@ -1,8 +1,13 @@
 // The main menu and the thread menu: every button opens one screen.
 
+#include <QAbstractButton>
+
 #include <array>
+#include <optional>
 
 #include "screens/screens.h"
+#include "shell/menus.h"
+#include "shell/shell.h"
 
 namespace kobrix {
 
@@ -133,7 +138,45 @@ private:
     }
 };
 
+// The buttons besides the menus' targets that lead to a screen: START's
+// START, the thread menu's METRIC THREADS, and the one way to MMTOINCH.
+struct Way {
+    std::string_view from;
+    std::string_view button;
+    std::string_view to;
+};
+
+constexpr Way kOtherWays[] = {
+    {"START", "Command1", "LIST"},
+    {"THREAD", "Command10", "METTHREAD"},
+    {"INCHTOMM", "Command1", "MMTOINCH"},
+};
+
+// The last step to `screen`: the main menu's button first, so that
+// CHECKTHREADS, on both menus, is reached without the thread menu.
+std::optional<Way> wayTo(std::string_view screen) {
+    for (const MenuTarget& target : kListTargets) {
+        if (target.screen == screen) return Way{"LIST", target.button, screen};
+    }
+    for (const MenuTarget& target : kThreadTargets) {
+        if (target.screen == screen) return Way{"THREAD", target.button, screen};
+    }
+    for (const Way& way : kOtherWays) {
+        if (way.to == screen) return way;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+void openThroughMenus(Shell& shell, std::string_view screen) {
+    const std::optional<Way> way = wayTo(screen);
+    if (!way) return;
+    openThroughMenus(shell, way->from);
+    const Screen* from = shell.screen(way->from);
+    const Control* button = from == nullptr ? nullptr : from->find(way->button);
+    if (auto* press = button == nullptr ? nullptr : qobject_cast<QAbstractButton*>(button->widget)) press->click();
+}
 
 std::unique_ptr<Screen> makeList(ScreenHost& host) { return makeScreen<ListMenu>(host); }
 std::unique_ptr<Screen> makeThread(ScreenHost& host) { return makeScreen<ThreadMenu>(host); }

@@ -52,4 +52,10 @@ const ScreenEntry* findScreen(std::string_view name) {
     return nullptr;
 }
 
+std::vector<std::string_view> screenNames() {
+    std::vector<std::string_view> names;
+    for (const auto& entry : kScreens) names.push_back(entry.name);
+    return names;
+}
+
 }  // namespace kobrix

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "layout/screen.h"
 
@@ -15,5 +16,7 @@ struct ScreenEntry {
 // Every screen of the program, by name.
 std::span<const ScreenEntry> screenRegistry();
 const ScreenEntry* findScreen(std::string_view name);
+// Their names, in the catalogue's order.
+std::vector<std::string_view> screenNames();
 
 }  // namespace kobrix

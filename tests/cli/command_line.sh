@@ -42,6 +42,18 @@ case_ 0 '^kobrix [0-9]+\.[0-9]+\.[0-9]+$' '' -- --version
 case_ 0 '^kobrix [0-9]+\.[0-9]+\.[0-9]+$' '' -- -v
 case_ 2 '' "^kobrix: unknown option '--frobnicate'.*kobrix --help" -- --frobnicate
 case_ 2 '' "^kobrix: unexpected argument 'TEMP'.*kobrix --help" -- TEMP
+case_ 0 '^      --screen NAME ' '' -- --help
+# An unknown screen is refused before any display is looked for, with the
+# names that would do.
+case_ 2 '' "^kobrix: unknown screen 'lathe'; the screens are START LIST THREAD BOLTCIRCLE .* pipe METTHREAD$" -- --screen lathe
+case_ 2 '' "^kobrix: option '--screen' needs a NAME" -- --screen
+# A known one goes on to the display like any start.
+case_ 1 '' '^kobrix: cannot connect to the display: neither DISPLAY nor WAYLAND_DISPLAY' -- --screen boltcircle
+# So does every screen the desktop entry's actions open.
+desktop="$(dirname "$0")/../../packaging/org.kobrix.Kobrix.desktop"
+while read -r -a action; do
+    case_ 1 '' '^kobrix: cannot connect to the display' -- "${action[@]:1}"
+done < <(sed -n 's/^Exec=\(kobrix --screen .*\)/\1/p' "$desktop")
 case_ 1 '' '^kobrix: cannot connect to the display: neither DISPLAY nor WAYLAND_DISPLAY' --
 # An X display nobody serves (a socket under /tmp/.X11-unix that is not there).
 case_ 1 '' '^kobrix: cannot connect to the display :4711 ' DISPLAY=:4711 --

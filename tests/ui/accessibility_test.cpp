@@ -7,7 +7,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QTest>
 #include <QWidget>
 
@@ -18,6 +17,7 @@
 #include <string>
 #include <utility>
 
+#include "context_menu.h"
 #include "layout/accessible_names.h"
 #include "layout/widgets.h"
 #include "shell/registry.h"
@@ -197,20 +197,10 @@ TEST(Accessibility, AResultOffersCopyAndSelectAll) {
     screen->show();
     // A right click's menu, by its entries' captions without their accelerators.
     const auto rightClick = [result] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QMenu*>(top) != nullptr) top->close();
-        }
+        closeContextMenus();
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), result->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(result, &click);
-        std::map<QString, QAction*> offered;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* menu = qobject_cast<QMenu*>(top);
-            if (menu == nullptr || !menu->isVisible()) continue;
-            for (QAction* action : menu->actions()) {
-                if (!action->isSeparator()) offered[action->text().remove(QLatin1Char('&'))] = action;
-            }
-        }
-        return offered;
+        return contextMenuOffers();
     };
     auto offered = rightClick();
     ASSERT_EQ(offered.size(), 2u) << "a menu of Copy and Select All";

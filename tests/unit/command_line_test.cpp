@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -64,7 +66,52 @@ TEST(CommandLine, HelpListsEveryOptionOfOurs) {
     const Leave help = std::get<Leave>(readCommandLine(std::vector<const char*>{"--help"}));
     EXPECT_NE(help.out.find("  -h, --help "), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("  -v, --version "), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("      --screen NAME "), std::string::npos) << help.out;
     EXPECT_EQ(help.out.back(), '\n');
+}
+
+TEST(CommandLine, ScreenIsNamedInAnyCaseAndGivenAsTheProgramSpellsIt) {
+    // A few names as the program's list spells them, one of them in lower case.
+    const std::vector<std::string_view> screens{"START", "BOLTCIRCLE", "pipe", "INDEX"};
+    struct Case {
+        std::vector<const char*> arguments;
+        std::optional<std::string> screen;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt},
+        {{"--screen", "BOLTCIRCLE"}, "BOLTCIRCLE"},
+        {{"--screen", "boltcircle"}, "BOLTCIRCLE"},
+        {{"--screen=BoltCircle"}, "BOLTCIRCLE"},
+        {{"--screen", "PIPE"}, "pipe"},
+        {{"--screen", "index", "-platform", "xcb"}, "INDEX"},
+        // The last one given counts, as for Qt's options.
+        {{"--screen", "pipe", "--screen", "start"}, "START"},
+    };
+    for (const Case& c : cases) {
+        const auto read = readCommandLine(c.arguments, screens);
+        ASSERT_TRUE(std::holds_alternative<Options>(read)) << c.arguments.size() << " " << std::get<Leave>(read).err;
+        EXPECT_EQ(std::get<Options>(read).screen, c.screen);
+    }
+}
+
+TEST(CommandLine, AnUnknownScreenIsRefusedWithTheListOfScreens) {
+    const std::vector<std::string_view> screens{"START", "BOLTCIRCLE", "pipe"};
+    const std::string list = "; the screens are START BOLTCIRCLE pipe\n";
+    const LeaveCase cases[] = {
+        {{"--screen", "BOLT"}, 2, "", "kobrix: unknown screen 'BOLT'" + list},
+        {{"--screen", "BOLTCIRCLES"}, 2, "", "kobrix: unknown screen 'BOLTCIRCLES'" + list},
+        {{"--screen="}, 2, "", "kobrix: unknown screen ''" + list},
+        // Refused even where help was asked for, as anything unusable is.
+        {{"--help", "--screen", "lathe"}, 2, "", "kobrix: unknown screen 'lathe'" + list},
+        {{"--screen"}, 2, "", "kobrix: option '--screen' needs a NAME" + kHelpHint},
+    };
+    for (const LeaveCase& c : cases) {
+        const auto read = readCommandLine(c.arguments, screens);
+        ASSERT_TRUE(std::holds_alternative<Leave>(read)) << c.err;
+        EXPECT_EQ(std::get<Leave>(read).status, c.status);
+        EXPECT_EQ(std::get<Leave>(read).out, c.outStart);
+        EXPECT_EQ(std::get<Leave>(read).err, c.err);
+    }
 }
 
 TEST(CommandLine, QtsWindowSystemOptionsAreKeptAndTheRestPassed) {
