@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "common/message_box.h"
+#include "layout/message_box.h"
 #include "layout/scaling.h"
 #include "no_host.h"
 #include "shell/registry.h"
