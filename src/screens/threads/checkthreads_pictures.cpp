@@ -6,10 +6,10 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <cmath>
 
 #include "layout/fonts.h"
 #include "screens/pictures.h"
+#include "screens/threads/thread_pictures.h"
 
 namespace kobrix {
 
@@ -48,18 +48,7 @@ void addProfile(QPainterPath& path, double firstRoot, double crest, double root,
     for (const QPointF& point : clipped) path.lineTo(point);
 }
 
-void arrowHead(QPainter& p, QPointF tip, QPointF from) {
-    const QPointF d = tip - from;
-    const QPointF u = d / std::hypot(d.x(), d.y());
-    const QPointF n(-u.y(), u.x());
-    p.drawPolygon(QPolygonF{tip, tip - u * 7 + n * 2.5, tip - u * 7 - n * 2.5});
-}
-
-void dimensionLine(QPainter& p, QPointF a, QPointF b) {
-    p.drawLine(a, b);
-    arrowHead(p, a, b);
-    arrowHead(p, b, a);
-}
+constexpr ArrowHeads kArrows{7, 2.5};
 
 void drawWire(QPainter& p, QPointF centre) {
     p.setPen(QPen(Qt::black, 1));
@@ -122,9 +111,9 @@ void drawThreeWires(QPainter& p) {
     p.drawLine(QPointF(kRight + 3, kBottomCrest), QPointF(326, kBottomCrest));
 
     p.setBrush(Qt::black);
-    dimensionLine(p, QPointF(34, topPitch), QPointF(34, bottomPitch));
-    dimensionLine(p, QPointF(318, kTopCrest), QPointF(318, kBottomCrest));
-    dimensionLine(p, QPointF(355, overTop), QPointF(355, overBottom));
+    arrowedLine(p, kArrows, QPointF(34, topPitch), QPointF(34, bottomPitch));
+    arrowedLine(p, kArrows, QPointF(318, kTopCrest), QPointF(318, kBottomCrest));
+    arrowedLine(p, kArrows, QPointF(355, overTop), QPointF(355, overBottom));
 
     p.setPen(Qt::black);
     p.drawText(QRectF(2, 115, 30, 20), Qt::AlignCenter, QStringLiteral("PD"));

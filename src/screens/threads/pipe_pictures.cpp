@@ -6,10 +6,10 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <cmath>
 
 #include "layout/fonts.h"
 #include "screens/pictures.h"
+#include "screens/threads/thread_pictures.h"
 
 namespace kobrix {
 
@@ -71,19 +71,7 @@ double surfaceY(const QPolygonF& profile, double x) {
     return kOutside;
 }
 
-void arrowHead(QPainter& p, QPointF tip, QPointF from) {
-    const QPointF d = tip - from;
-    const double length = std::hypot(d.x(), d.y());
-    const QPointF u = d / length;
-    const QPointF n(-u.y(), u.x());
-    p.drawPolygon(QPolygonF{tip, tip - u * 8 + n * 3, tip - u * 8 - n * 3});
-}
-
-void dimensionLine(QPainter& p, QPointF a, QPointF b) {
-    p.drawLine(a, b);
-    arrowHead(p, a, b);
-    arrowHead(p, b, a);
-}
+constexpr ArrowHeads kArrows{8, 3};
 
 }  // namespace
 
@@ -145,11 +133,11 @@ void drawPipe(QPainter& p) {
 
     p.setPen(QPen(kDimension, 1.5));
     p.setBrush(kDimension);
-    dimensionLine(p, QPointF(kPipeEnd, 24), QPointF(kEffectiveEnd, 24));
-    dimensionLine(p, QPointF(kPipeEnd, 46), QPointF(kGaugeEnd, 46));
-    dimensionLine(p, QPointF(38, pitchLineY(kPipeEnd)), QPointF(38, kAxis));
-    dimensionLine(p, QPointF(kGaugeEnd, pitchLineY(kGaugeEnd)), QPointF(kGaugeEnd, kAxis));
-    dimensionLine(p, QPointF(420, kOutside), QPointF(420, kAxis));
+    arrowedLine(p, kArrows, QPointF(kPipeEnd, 24), QPointF(kEffectiveEnd, 24));
+    arrowedLine(p, kArrows, QPointF(kPipeEnd, 46), QPointF(kGaugeEnd, 46));
+    arrowedLine(p, kArrows, QPointF(38, pitchLineY(kPipeEnd)), QPointF(38, kAxis));
+    arrowedLine(p, kArrows, QPointF(kGaugeEnd, pitchLineY(kGaugeEnd)), QPointF(kGaugeEnd, kAxis));
+    arrowedLine(p, kArrows, QPointF(420, kOutside), QPointF(420, kAxis));
 
     p.setPen(kDimension);
     p.drawText(QRectF(kPipeEnd, 2, kEffectiveEnd - kPipeEnd, 20), Qt::AlignCenter, QStringLiteral("L2"));

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "screens/pictures.h"
-#include "screens/threads/thread_form_pictures.h"
+#include "screens/threads/thread_pictures.h"
 
 namespace kobrix {
 

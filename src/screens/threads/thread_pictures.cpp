@@ -1,4 +1,4 @@
-#include "screens/threads/thread_form_pictures.h"
+#include "screens/threads/thread_pictures.h"
 
 #include <QFont>
 #include <QPainter>
@@ -83,5 +83,23 @@ void angle(QPainter& p, QPointF apex, double fromDegrees, double toDegrees, doub
 }
 
 }  // namespace profile_art
+
+namespace {
+
+void arrowHead(QPainter& p, ArrowHeads heads, QPointF tip, QPointF from) {
+    const QPointF d = tip - from;
+    const QPointF u = d / std::hypot(d.x(), d.y());
+    const QPointF n(-u.y(), u.x());
+    p.drawPolygon(
+        QPolygonF{tip, tip - u * heads.length + n * heads.halfWidth, tip - u * heads.length - n * heads.halfWidth});
+}
+
+}  // namespace
+
+void arrowedLine(QPainter& p, ArrowHeads heads, QPointF a, QPointF b) {
+    p.drawLine(a, b);
+    arrowHead(p, heads, a, b);
+    arrowHead(p, heads, b, a);
+}
 
 }  // namespace kobrix

@@ -1,5 +1,8 @@
 #pragma once
 
+// What the thread screens' pictures share: the pens and marks of the six
+// thread-form profiles, and the arrowed lines of the other drawings.
+
 #include <QPointF>
 
 #include <span>
@@ -30,5 +33,16 @@ void letter(QPainter& p, QPointF centre, std::string_view text, int pixels = 16)
 void angle(QPainter& p, QPointF apex, double fromDegrees, double toDegrees, double radius);
 
 }  // namespace profile_art
+
+// The size of a drawing's arrowheads, in its pixels.
+struct ArrowHeads {
+    double length;
+    double halfWidth;
+};
+
+// A dimension line from `a` to `b` with an arrowhead at each end, in the
+// painter's pen and filled with its brush: the pipe and three-wire drawings,
+// which letter their dimensions themselves.
+void arrowedLine(QPainter& p, ArrowHeads heads, QPointF a, QPointF b);
 
 }  // namespace kobrix
