@@ -15,7 +15,7 @@ foreach(face Regular Bold Italic BoldItalic)
 endforeach()
 
 file(GLOB_RECURSE KOBRIX_UI_SOURCES CONFIGURE_DEPENDS
-  src/layout/*.cpp src/shell/*.cpp src/screens/*.cpp src/common/message_box.cpp)
+  src/layout/*.cpp src/shell/*.cpp src/screens/*.cpp)
 add_library(kobrix_ui STATIC ${KOBRIX_UI_SOURCES})
 target_link_libraries(kobrix_ui PUBLIC kobrix_core Qt6::Widgets Qt6::PrintSupport)
 # QT_NO_CONTEXTLESS_CONNECT only takes effect from Qt 6.7; until then

@@ -15,9 +15,9 @@
 #include <cmath>
 #include <memory>
 
-#include "common/message_box.h"
 #include "layout/accessible_names.h"
 #include "layout/fonts.h"
+#include "layout/message_box.h"
 #include "layout/scaling.h"
 #include "layout/widgets.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "common/message_box.h"
+#include "layout/message_box.h"
 #include "layout/scaling.h"
 #include "shell/registry.h"
 #include "shell/shell.h"

@@ -1,14 +1,9 @@
 // Small Threads: the numbered machine-screw sizes 0 to 12 with their outside
 // diameters, fine and coarse threads per inch and tap drills.
 
-#include <QEvent>
-#include <QLabel>
-#include <QPainter>
-#include <QRegularExpression>
-
 #include <array>
-#include <cstdlib>
 
+#include "screens/pictures.h"
 #include "screens/screens.h"
 
 namespace kobrix {
@@ -59,79 +54,10 @@ constexpr ScreenLayout kLayout{"SMALLTHREADS", "SMALL THREADS", "#FFFF80", "", k
 constexpr std::array kTableRows = {"Label5",  "Label6",  "Label7",  "Label8",  "Label9",
                                    "Label10", "Label11", "Label12", "Label13", "Label14"};
 
-// The row texts set their values apart with runs of blanks, which put each
-// value under its heading only in the typeface the table was typed in. So a
-// row label keeps its text but is drawn as cells: each value goes to the
-// column its place in the text gives it, centred under that column's heading
-// as this program's typeface sets the heading.
-class RowCells : public QObject {
-public:
-    explicit RowCells(Screen& screen) : QObject(&screen), screen_(screen) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint) return false;
-        auto* row = static_cast<QLabel*>(watched);
-        const std::array<double, 6> anchors = columnCentres();
-        QPainter painter(row);
-        painter.setFont(row->font());
-        painter.setPen(row->palette().color(QPalette::WindowText));
-        static const QRegularExpression kValue(QStringLiteral("\\S+"));
-        for (auto it = kValue.globalMatch(row->text()); it.hasNext();) {
-            const QRegularExpressionMatch value = it.next();
-            const double centre = anchors[columnAt(value.capturedStart())] - row->x();
-            painter.drawText(QRectF(centre - 200, 0, 400, row->height()), Qt::AlignHCenter | Qt::AlignTop,
-                             value.captured());
-        }
-        return true;
-    }
-
-private:
-    // Character positions at which the rows with all six values start each
-    // value; a value belongs to the column whose start is nearest. Size 0's
-    // tap drill (position 92) is thus its fine one, as it has no coarse thread.
-    static std::size_t columnAt(qsizetype position) {
-        constexpr std::array<int, 6> kStarts{6, 25, 57, 82, 91, 105};
-        std::size_t best = 0;
-        for (std::size_t i = 1; i < kStarts.size(); ++i) {
-            if (std::abs(kStarts[i] - position) < std::abs(kStarts[best] - position)) best = i;
-        }
-        return best;
-    }
-
-    // x of each column's centre on the screen, in pixels: the centred size and
-    // diameter headings, and the words FINE and COARSE of the two sub-headings.
-    std::array<double, 6> columnCentres() const {
-        const auto centreOf = [this](const char* name) {
-            const QWidget* heading = screen_.find(name)->widget;
-            return heading->x() + heading->width() / 2.0;
-        };
-        const auto words = [this](const char* name) {
-            const auto* heading = static_cast<const QLabel*>(screen_.find(name)->widget);
-            const QFontMetricsF metrics(heading->font());
-            const QString text = heading->text();
-            std::array<double, 2> centres{};
-            std::size_t n = 0;
-            static const QRegularExpression kWord(QStringLiteral("\\S+"));
-            for (auto it = kWord.globalMatch(text); it.hasNext() && n < centres.size(); ++n) {
-                const QRegularExpressionMatch word = it.next();
-                centres[n] = heading->x() + metrics.horizontalAdvance(text.left(word.capturedStart())) +
-                             metrics.horizontalAdvance(word.captured()) / 2;
-            }
-            return centres;
-        };
-        const auto threads = words("Label15");
-        const auto drills = words("Label16");
-        return {centreOf("Label4"), centreOf("Label1"), threads[0], threads[1], drills[0], drills[1]};
-    }
-
-    Screen& screen_;
-};
-
 class SmallThreads : public Screen {
 public:
     explicit SmallThreads(ScreenHost& host) : Screen(kLayout, host) {
-        auto* cells = new RowCells(*this);
-        for (const char* row : kTableRows) find(row)->widget->installEventFilter(cells);
+        drawRowsAsCells(*this, kTableRows);
         onClick("Command1", &SmallThreads::command1Click);
     }
 

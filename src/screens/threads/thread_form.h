@@ -6,8 +6,6 @@
 // (Command3), one result label per dimension, and a profile picture drawn
 // with the same pens and marks on every screen.
 
-#include <QPointF>
-
 #include <optional>
 #include <span>
 #include <string>
@@ -16,8 +14,6 @@
 
 #include "layout/screen.h"
 #include "screens/writes.h"
-
-class QPainter;
 
 namespace kobrix {
 
@@ -64,27 +60,5 @@ private:
     Press press_;
     std::span<const ResultLabel<Shown>> results_;
 };
-
-// The pens and marks of the profile pictures: white ground, the profile in
-// black (or in its own colour), thin black dimension and extension lines,
-// the dimension letters in blue.
-namespace profile_art {
-
-void paper(QPainter& p, int width, int height);
-// An open outline through the points.
-void outline(QPainter& p, std::span<const QPointF> points, unsigned rgb = 0x000000);
-// A thin line carried out from the profile to a dimension line.
-void extension(QPainter& p, QPointF from, QPointF to);
-// A dashed line, for pitch lines and the flanks carried on to their apex.
-void dashed(QPainter& p, QPointF from, QPointF to);
-// A dimension line with an arrowhead at each end.
-void dimension(QPainter& p, QPointF from, QPointF to);
-// A blue letter (or short text) centred on `centre`, `pixels` high.
-void letter(QPainter& p, QPointF centre, std::string_view text, int pixels = 16);
-// An arc of `radius` about `apex` between two directions, in degrees
-// counter-clockwise from the +x axis (90 is straight up on the picture).
-void angle(QPainter& p, QPointF apex, double fromDegrees, double toDegrees, double radius);
-
-}  // namespace profile_art
 
 }  // namespace kobrix

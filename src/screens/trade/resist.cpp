@@ -2,12 +2,8 @@
 // its colour bands, each band painted on a picture of the resistor as its
 // colour is chosen.
 
-#include <QFont>
-#include <QPainter>
-#include <QPainterPath>
-
 #include "calc/trade.h"
-#include "layout/fonts.h"
+#include "screens/pictures.h"
 #include "screens/screens.h"
 #include "screens/writes.h"
 
@@ -16,46 +12,6 @@ namespace kobrix {
 namespace {
 
 using enum ControlKind;
-
-// The band places, in the picture's own pixels: exactly the areas that the
-// band labels Label5 to Label8 cover when they are laid over it.
-constexpr QRectF kBandPlaces[] = {
-    {32, 16, 33, 113},
-    {80, 16, 33, 113},
-    {136, 16, 33, 113},
-    {192, 16, 41, 113},
-};
-
-// A grey resistor body on two tinned leads; the bands sit where the labels
-// that paint them lie, so the tolerance band comes near the right end and the
-// lead on that side runs out to the picture's edge.
-void drawResistor(QPainter& p) {
-    constexpr double leadY = 72;
-    const QColor leadEdge(0x50, 0x50, 0x50);
-    p.setPen(QPen(leadEdge, 1));
-    p.setBrush(QColor(0xE0, 0xE0, 0xE0));
-    p.drawRect(QRectF(0, leadY - 3, 30, 6));
-    p.drawRect(QRectF(236, leadY - 3, 100, 6));
-
-    QPainterPath body;
-    body.addRoundedRect(QRectF(8, 10, 244, 124), 22, 22);
-    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 2));
-    p.setBrush(QColor(0xA0, 0xA0, 0xA0));
-    p.drawPath(body);
-
-    QFont font(QString::fromLatin1(kFamily));
-    font.setPixelSize(20);
-    font.setBold(true);
-    p.setFont(font);
-    for (int band = 0; band < 4; ++band) {
-        const QRectF& place = kBandPlaces[band];
-        p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
-        p.setBrush(Qt::white);
-        p.drawRect(place);
-        p.setPen(Qt::black);
-        p.drawText(place, Qt::AlignCenter, QString::number(band + 1));
-    }
-}
 
 constexpr PictureArt kPictures[] = {
     {"Image1", 336, 144, drawResistor, "resistor with four colour bands numbered 1 to 4"},

@@ -1,4 +1,4 @@
-#include "common/message_box.h"
+#include "layout/message_box.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
