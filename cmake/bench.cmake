@@ -10,4 +10,8 @@ target_link_libraries(kobrix-bench PRIVATE kobrix_ui benchmark::benchmark)
 add_executable(kobrix-bench-floor bench/floor.cpp)
 target_link_libraries(kobrix-bench-floor PRIVATE Qt6::Widgets)
 
+# It watches the display for the windows mapped, through libxcb.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(KOBRIX_XCB REQUIRED IMPORTED_TARGET xcb)
 add_executable(kobrix-bench-startup bench/startup_timer.cpp)
+target_link_libraries(kobrix-bench-startup PRIVATE PkgConfig::KOBRIX_XCB)
