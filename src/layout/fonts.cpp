@@ -14,8 +14,8 @@ namespace {
 
 std::vector<QByteArray> readFontFiles() {
     std::vector<QByteArray> fonts;
-    for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
-                             ":/fonts/LiberationSans-Italic.ttf", ":/fonts/LiberationSans-BoldItalic.ttf"}) {
+    for (const char* file : {":/fonts/KobrixSans-Regular.ttf", ":/fonts/KobrixSans-Bold.ttf",
+                             ":/fonts/KobrixSans-Italic.ttf", ":/fonts/KobrixSans-BoldItalic.ttf"}) {
         QFile font(QString::fromLatin1(file));
         if (font.open(QIODevice::ReadOnly)) fonts.push_back(font.readAll());
     }

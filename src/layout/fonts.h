@@ -14,7 +14,10 @@ void loadEmbeddedFonts();
 // unpacking overlaps the connection to the display.
 void readEmbeddedFontsAhead();
 
-inline constexpr const char* kFamily = "Liberation Sans";
+// Liberation Sans, renamed as the build embeds it (KOBRIX_FONT_FAMILY there),
+// so that an installed Liberation Sans of another version cannot take its
+// place and wrap text otherwise.
+inline constexpr const char* kFamily = "Kobrix Sans";
 
 // The type of a control at a layout scale: points of a 96-dots-per-inch
 // display, so 8.25 points are 11 pixels at scale 1.
