@@ -25,7 +25,8 @@ endforeach()
 file(GLOB_RECURSE KOBRIX_UI_SOURCES CONFIGURE_DEPENDS
   src/layout/*.cpp src/shell/*.cpp src/screens/*.cpp src/common/message_box.cpp)
 add_library(kobrix_ui STATIC ${KOBRIX_UI_SOURCES})
-target_link_libraries(kobrix_ui PUBLIC kobrix_core Qt6::Widgets Qt6::PrintSupport)
+find_package(Fontconfig REQUIRED)
+target_link_libraries(kobrix_ui PUBLIC kobrix_core Qt6::Widgets Qt6::PrintSupport Fontconfig::Fontconfig)
 qt_add_resources(kobrix_ui kobrix_fonts PREFIX "/fonts" BASE "${CMAKE_CURRENT_BINARY_DIR}/fonts" FILES ${KOBRIX_FONT_FILES})
 
 add_executable(kobrix src/app/main.cpp)

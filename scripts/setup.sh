@@ -2,7 +2,7 @@
 # when they are missing, then configures and builds into build/.
 # Sourced, not run: the caller sets `set -euo pipefail` and KOBRIX_ROOT.
 
-KOBRIX_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev libxcb1-dev fonts-liberation2)
+KOBRIX_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev libfontconfig-dev libxcb1-dev fonts-liberation2)
 
 kobrix_missing_packages() {
     local missing=() pkg

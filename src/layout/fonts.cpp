@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFontDatabase>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
 #include <future>
 #include <vector>
@@ -13,6 +15,10 @@ namespace kobrix {
 namespace {
 
 std::vector<QByteArray> readFontFiles() {
+    // Reading fontconfig's configuration and caches is the longest part of
+    // setting up fonts; done here, ahead, the font database finds it loaded
+    // when the first widget asks for a font.
+    FcInit();
     std::vector<QByteArray> fonts;
     for (const char* file : {":/fonts/KobrixSans-Regular.ttf", ":/fonts/KobrixSans-Bold.ttf",
                              ":/fonts/KobrixSans-Italic.ttf", ":/fonts/KobrixSans-BoldItalic.ttf"}) {

@@ -9,9 +9,9 @@ namespace kobrix {
 // Registers the typeface the program carries (once; later calls do nothing).
 void loadEmbeddedFonts();
 
-// Starts unpacking the typeface's files on another thread, for
-// loadEmbeddedFonts to register; needs no QApplication, so that the
-// unpacking overlaps the connection to the display.
+// Starts reading fontconfig's configuration and unpacking the typeface's
+// files on another thread, for loadEmbeddedFonts to register; needs no
+// QApplication, so that the work overlaps the connection to the display.
 void readEmbeddedFontsAhead();
 
 // Liberation Sans, renamed as the build embeds it (KOBRIX_FONT_FAMILY there),
