@@ -27,7 +27,9 @@ file(GLOB_RECURSE KOBRIX_UI_SOURCES CONFIGURE_DEPENDS
 add_library(kobrix_ui STATIC ${KOBRIX_UI_SOURCES})
 find_package(Fontconfig REQUIRED)
 target_link_libraries(kobrix_ui PUBLIC kobrix_core Qt6::Widgets Qt6::PrintSupport Fontconfig::Fontconfig)
-qt_add_resources(kobrix_ui kobrix_fonts PREFIX "/fonts" BASE "${CMAKE_CURRENT_BINARY_DIR}/fonts" FILES ${KOBRIX_FONT_FILES})
+# Stored as they are, so that the program hands them to the font database in place.
+qt_add_resources(kobrix_ui kobrix_fonts PREFIX "/fonts" BASE "${CMAKE_CURRENT_BINARY_DIR}/fonts" FILES ${KOBRIX_FONT_FILES}
+                 OPTIONS --no-compress)
 
 add_executable(kobrix src/app/main.cpp)
 target_link_libraries(kobrix PRIVATE kobrix_ui)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFontDatabase>
+#include <QResource>
 
 #include <fontconfig/fontconfig.h>
 
@@ -22,7 +23,15 @@ std::vector<QByteArray> readFontFiles() {
     std::vector<QByteArray> fonts;
     for (const char* file : {":/fonts/KobrixSans-Regular.ttf", ":/fonts/KobrixSans-Bold.ttf",
                              ":/fonts/KobrixSans-Italic.ttf", ":/fonts/KobrixSans-BoldItalic.ttf"}) {
-        QFile font(QString::fromLatin1(file));
+        const QString name = QString::fromLatin1(file);
+        // The files are stored uncompressed in the program: the font database
+        // reads them where they lie, and only the parts it reads take memory.
+        const QResource stored(name);
+        if (stored.isValid() && stored.compressionAlgorithm() == QResource::NoCompression) {
+            fonts.push_back(QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), stored.size()));
+            continue;
+        }
+        QFile font(name);
         if (font.open(QIODevice::ReadOnly)) fonts.push_back(font.readAll());
     }
     return fonts;
