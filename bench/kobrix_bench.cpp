@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/geometry.h"
 #include "converter_direct.h"
 #include "layout/fonts.h"
 #include "shell/application.h"
@@ -199,9 +200,14 @@ struct Entry {
 struct Press {
     const char* label;
     const char* screen;
-    std::vector<Entry> entries;  // fields and combos typed into, scroll bars set, options chosen ("on")
-    const char* control;         // the button or option pressed
+    std::vector<Entry> entries;   // fields and combos typed into, scroll bars set, options chosen ("on")
+    const char* control;          // the button or option pressed
+    const char* reset = nullptr;  // pressed before the entries, untimed: a press that appends to a list
+                                  // appends to an empty one, as a user's first press does
 };
+
+// The largest pattern of the benchmarks: its press against its calculation alone.
+const std::vector<Entry> kTenThousandHoles = {{"Text1", "10000"}, {"Text2", "100"}, {"Text3", "0.001"}};
 
 // Realistic entries for every calculating press, then the worst cases.
 const std::vector<Press>& presses() {
@@ -228,7 +234,7 @@ const std::vector<Press>& presses() {
         {"pipe 3", "pipe", {}, "Command4"},
         {"pipe 3 1/2", "pipe", {}, "Command3"},
         {"pipe 4", "pipe", {}, "Command5"},
-        {"bolt circle", "BOLTCIRCLE", {{"Text1", "6"}, {"Text2", "5"}, {"Text3", "0.5"}}, "Command1"},
+        {"bolt circle", "BOLTCIRCLE", {{"Text1", "6"}, {"Text2", "5"}, {"Text3", "0.5"}}, "Command1", "Command2"},
         {"dividing head", "INDEX", {{"Text2", "7"}, {"Text3", "21"}}, "Command2"},
         {"sine plate",
          "SINE",
@@ -273,7 +279,9 @@ const std::vector<Press>& presses() {
         {"worst: bolt circle 360 holes",
          "BOLTCIRCLE",
          {{"Text1", "360"}, {"Text2", "10"}, {"Text3", "0.05"}},
-         "Command1"},
+         "Command1",
+         "Command2"},
+        {"worst: bolt circle 10000 holes", "BOLTCIRCLE", kTenThousandHoles, "Command1", "Command2"},
     };
     return table;
 }
@@ -299,9 +307,11 @@ void press(benchmark::State& state, const Press& p) {
     shell->show(p.screen);
     Screen& screen = *shell->screen(p.screen);
     auto* button = qobject_cast<QAbstractButton*>(screen.find(p.control)->widget);
+    auto* reset = p.reset == nullptr ? nullptr : qobject_cast<QAbstractButton*>(screen.find(p.reset)->widget);
     paint();
     const int before = messagesShown;
     for (auto _ : state) {
+        if (reset != nullptr) reset->click();
         // The entries again each time: some presses write back into their fields.
         for (const Entry& entry : p.entries) enter(screen, entry);
         if (button->isCheckable()) screen.setChecked(p.control, false);
@@ -313,6 +323,25 @@ void press(benchmark::State& state, const Press& p) {
         state.SetIterationTime(seconds(timer));
     }
     if (messagesShown != before) state.SkipWithError("the press showed a message box: its entries are wrong");
+}
+
+// What the 10,000-hole press computes, without the screen: the yardstick for
+// the cost of showing its list.
+void boltCircleCalculationAlone(benchmark::State& state) {
+    const auto field = [](const char* name) {
+        for (const Entry& entry : kTenThousandHoles) {
+            if (std::strcmp(entry.control, name) == 0) return std::string_view(entry.text);
+        }
+        return std::string_view();
+    };
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        BoltCircleCalculation result = boltCircleCalculate(field("Text1"), field("Text2"), field("Text3"), "0");
+        benchmark::DoNotOptimize(result);
+        state.SetIterationTime(seconds(timer));
+        if (result.holeLines.size() != 10000) state.SkipWithError("the pattern has not 10,000 holes");
+    }
 }
 
 // The dividing head's plate scroll bar, thumb held, one move; the moves
@@ -399,6 +428,9 @@ void registerAll() {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("calculation alone/bolt circle 10000 holes", boltCircleCalculationAlone)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("press/worst: dividing head scroll bar, one drag move", indexDragMove)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
