@@ -2,9 +2,9 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -154,10 +154,7 @@ void Screen::build() {
                 break;
             }
             case ControlKind::List: {
-                auto* list = new QListWidget(this);
-                // Every entry is one line of the same type: measuring one is enough,
-                // which keeps a list of thousands of holes quick to append to.
-                list->setUniformItemSizes(true);
+                auto* list = new ListBox(this);
                 setColour(list, QPalette::Base, look.back.value_or(kWhite));
                 setColour(list, QPalette::Text, look.text.value_or(kBlack));
                 w = list;
@@ -261,8 +258,10 @@ void Screen::placeControl(const Control& control) {
     const int shiftX = control.container == nullptr ? offsetX_ : 0;
     if (row.kind == ControlKind::Line) {
         auto* line = static_cast<LineWidget*>(w);
-        const QPointF from(twips(row.geometry.a) * scale_ / kTwipsPerPixel, twips(row.geometry.b) * scale_ / kTwipsPerPixel);
-        const QPointF to(twips(row.geometry.c) * scale_ / kTwipsPerPixel, twips(row.geometry.d) * scale_ / kTwipsPerPixel);
+        const QPointF from(twips(row.geometry.a) * scale_ / kTwipsPerPixel,
+                           twips(row.geometry.b) * scale_ / kTwipsPerPixel);
+        const QPointF to(twips(row.geometry.c) * scale_ / kTwipsPerPixel,
+                         twips(row.geometry.d) * scale_ / kTwipsPerPixel);
         const double pad = std::ceil(line->penWidth() * scale_ / 2.0) + 1;
         const QRectF bounds = QRectF(from, to).normalized().adjusted(-pad, -pad, pad, pad);
         const QRect box = bounds.toAlignedRect();
@@ -356,8 +355,8 @@ std::string Screen::text(std::string_view control) const {
         out = frame->title();
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         out = combo->currentText();
-    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-        if (auto* item = list->currentItem()) out = item->text();
+    } else if (auto* list = qobject_cast<ListBox*>(w)) {
+        out = list->currentText();
     }
     return out.toStdString();
 }
@@ -428,9 +427,21 @@ void Screen::addItem(std::string_view comboOrList, std::string_view text) {
             combo->setCurrentIndex(-1);
             combo->setEditText(edit);
         }
-    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-        list->addItem(qs(text));
+    } else if (auto* list = qobject_cast<ListBox*>(w)) {
+        list->addItems({qs(text)});
     }
+}
+
+void Screen::addItems(std::string_view comboOrList, const std::vector<std::string>& texts) {
+    auto* list = qobject_cast<ListBox*>(widget(comboOrList, "addItems"));
+    if (list == nullptr) {
+        for (const std::string& text : texts) addItem(comboOrList, text);
+        return;
+    }
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts) items.append(qs(text));
+    list->addItems(items);
 }
 
 void Screen::clearItems(std::string_view comboOrList) {
@@ -440,7 +451,7 @@ void Screen::clearItems(std::string_view comboOrList) {
         const QString edit = combo->currentText();
         combo->clear();
         combo->setEditText(edit);
-    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+    } else if (auto* list = qobject_cast<ListBox*>(w)) {
         list->clear();
     }
 }
@@ -494,10 +505,11 @@ void Screen::onSelect(std::string_view comboOrList, std::function<void()> handle
         connect(combo, &QComboBox::activated, this, [handler = std::move(handler)](int index) {
             if (index >= 0) handler();
         });
-    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-        connect(list, &QListWidget::currentRowChanged, this, [handler = std::move(handler)](int row) {
-            if (row >= 0) handler();
-        });
+    } else if (auto* list = qobject_cast<ListBox*>(w)) {
+        connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [handler = std::move(handler)](const QModelIndex& row) {
+                    if (row.isValid()) handler();
+                });
     } else {
         qFatal("onSelect on %.*s, which is no list", int(comboOrList.size()), comboOrList.data());
     }

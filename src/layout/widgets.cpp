@@ -1,5 +1,6 @@
 #include "layout/widgets.h"
 
+#include <QAbstractListModel>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -35,6 +36,56 @@ void WrappingButton::keyPressEvent(QKeyEvent* event) {
     }
     QPushButton::keyPressEvent(event);
 }
+
+class ListBox::Entries : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rows.size()) return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole) return rows.at(index.row());
+        return {};
+    }
+    void append(const QStringList& texts) {
+        if (texts.isEmpty()) return;
+        const int first = static_cast<int>(rows.size());
+        beginInsertRows({}, first, first + static_cast<int>(texts.size()) - 1);
+        rows.append(texts);
+        endInsertRows();
+    }
+    void clear() {
+        beginResetModel();
+        rows.clear();
+        endResetModel();
+    }
+
+    QStringList rows;
+};
+
+ListBox::ListBox(QWidget* parent) : QListView(parent), entries_(new Entries(this)) {
+    setModel(entries_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every entry is one line of the same type: measuring one is enough.
+    setUniformItemSizes(true);
+}
+
+int ListBox::count() const { return static_cast<int>(entries_->rows.size()); }
+
+QString ListBox::itemText(int row) const {
+    return row >= 0 && row < entries_->rows.size() ? entries_->rows.at(row) : QString();
+}
+
+int ListBox::findText(const QString& text) const { return static_cast<int>(entries_->rows.indexOf(text)); }
+
+void ListBox::addItems(const QStringList& texts) { entries_->append(texts); }
+
+void ListBox::clear() { entries_->clear(); }
+
+void ListBox::setCurrentRow(int row) { setCurrentIndex(entries_->index(row)); }
 
 GraphicWidget::GraphicWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);

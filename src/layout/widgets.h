@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QListView>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 
 #include <future>
@@ -24,6 +26,32 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Enter presses a focused button as Space does.
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A list box of one-line entries, kept as plain strings rather than one item
+// object an entry, so that the thousands of a bolt circle's holes go in at
+// once. A click or the arrow keys make an entry current; Ctrl+C copies it.
+class ListBox : public QListView {
+    Q_OBJECT
+
+public:
+    explicit ListBox(QWidget* parent);
+
+    int count() const;
+    QString itemText(int row) const;
+    // The row of the entry that reads exactly `text`, or -1.
+    int findText(const QString& text) const;
+    // Appends the entries in one insertion, laid out and announced once.
+    void addItems(const QStringList& texts);
+    void clear();
+    // The current entry's row, or -1.
+    int currentRow() const { return currentIndex().row(); }
+    void setCurrentRow(int row);
+    QString currentText() const { return currentRow() < 0 ? QString() : itemText(currentRow()); }
+
+private:
+    class Entries;
+    Entries* entries_;
 };
 
 // Lines, rectangles and pictures are drawn on the screen's surface; they

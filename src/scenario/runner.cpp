@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +24,7 @@
 #include <sstream>
 
 #include "layout/fonts.h"
+#include "layout/widgets.h"
 #include "shell/printing.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
@@ -308,10 +308,10 @@ private:
                 Q_EMIT combo->activated(index);
                 return true;
             }
-            if (auto* list = qobject_cast<QListWidget*>(c->widget)) {
-                const auto found = list->findItems(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-                if (found.isEmpty()) return failed("an entry " + inQuotes(w[2]) + " in " + w[1], "no such entry");
-                list->setCurrentItem(found.front());
+            if (auto* list = qobject_cast<ListBox*>(c->widget)) {
+                const int found = list->findText(entry);
+                if (found < 0) return failed("an entry " + inQuotes(w[2]) + " in " + w[1], "no such entry");
+                list->setCurrentRow(found);
                 return true;
             }
             return failed("a combo or list", w[1]);
@@ -526,8 +526,8 @@ private:
             std::vector<std::string> found;
             if (auto* combo = qobject_cast<QComboBox*>(widget)) {
                 for (int i = 0; i < combo->count(); ++i) found.push_back(combo->itemText(i).toStdString());
-            } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-                for (int i = 0; i < list->count(); ++i) found.push_back(list->item(i)->text().toStdString());
+            } else if (auto* list = qobject_cast<ListBox*>(widget)) {
+                for (int i = 0; i < list->count(); ++i) found.push_back(list->itemText(i).toStdString());
             } else {
                 return failed("a combo or list", target);
             }

@@ -185,7 +185,7 @@ private:
         // message may follow; they stay when it fails.
         if (result.degreesBetweenHoles) {
             setText("Label1", *result.degreesBetweenHoles);
-            for (const std::string& line : result.holeLines) addItem("List1", line);
+            addItems("List1", result.holeLines);
         }
         messages(result.messages);
         if (result.wallThickness) setText("Label7", *result.wallThickness);
