@@ -458,6 +458,7 @@ void settle(int ms) {
 // As the program starts, then every screen shown in turn and painted.
 int visit(int argc, char** argv) {
     readEmbeddedFontsAhead();
+    connectSessionBusAhead();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KOBRIX"));
     setUpApplication();

@@ -1,5 +1,5 @@
 # The window side: layout, shell, screens, the program and the scenario runner.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets PrintSupport Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets PrintSupport DBus Test)
 qt_standard_project_setup()
 add_compile_definitions(QT_NO_CONTEXTLESS_CONNECT QT_NO_KEYWORDS)
 
@@ -26,7 +26,7 @@ file(GLOB_RECURSE KOBRIX_UI_SOURCES CONFIGURE_DEPENDS
   src/layout/*.cpp src/shell/*.cpp src/screens/*.cpp src/common/message_box.cpp)
 add_library(kobrix_ui STATIC ${KOBRIX_UI_SOURCES})
 find_package(Fontconfig REQUIRED)
-target_link_libraries(kobrix_ui PUBLIC kobrix_core Qt6::Widgets Qt6::PrintSupport Fontconfig::Fontconfig)
+target_link_libraries(kobrix_ui PUBLIC kobrix_core Qt6::Widgets Qt6::PrintSupport Qt6::DBus Fontconfig::Fontconfig)
 # Stored as they are, so that the program hands them to the font database in place.
 qt_add_resources(kobrix_ui kobrix_fonts PREFIX "/fonts" BASE "${CMAKE_CURRENT_BINARY_DIR}/fonts" FILES ${KOBRIX_FONT_FILES}
                  OPTIONS --no-compress)

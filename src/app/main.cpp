@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     kobrix::readEmbeddedFontsAhead();
+    kobrix::connectSessionBusAhead();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KOBRIX"));
     kobrix::setUpApplication();

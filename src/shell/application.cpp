@@ -1,12 +1,14 @@
 #include "shell/application.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "layout/fonts.h"
 
@@ -45,6 +47,12 @@ void setUpApplication() {
     QFont font(QString::fromLatin1(kFamily));
     font.setPixelSize(13);
     QApplication::setFont(font);
+}
+
+void connectSessionBusAhead() {
+    static const std::future<bool> connected =
+        std::async(std::launch::async, [] { return QDBusConnection::sessionBus().isConnected(); });
+    (void)connected;
 }
 
 }  // namespace kobrix
