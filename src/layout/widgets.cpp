@@ -158,7 +158,7 @@ PictureWidget::Drawing PictureWidget::drawAhead(const PictureArt* art, bool stre
     return {size, scale, density, ground, std::async(std::launch::async, drawOnImage).share()};
 }
 
-void PictureWidget::paintEvent(QPaintEvent*) {
+void PictureWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (drawing_.image.valid()) {
         const QWidget* under = parentWidget();
@@ -168,6 +168,9 @@ void PictureWidget::paintEvent(QPaintEvent*) {
         if (drawing_.size == size() && drawing_.scale == (stretched_ ? 0 : scale_) &&
             drawing_.density == devicePixelRatio() && drawing_.ground == ground) {
             painter.drawImage(QPoint(0, 0), drawing_.image.get());
+            // Once shown whole, the drawing has served: later paints, which
+            // are rare, draw afresh rather than keep its memory.
+            if (event->rect().contains(rect())) drawing_ = {};
             return;
         }
         drawing_ = {};

@@ -102,8 +102,8 @@ private:
 // A picture drawn by code: stretched to the widget, or at its natural size
 // (times the layout scale) from the upper-left corner and clipped.
 //
-// A drawing can be made ahead, on another thread, while the screen is
-// built; the picture then copies it until it is first hidden. It is drawn
+// A drawing can be made ahead, on another thread, while the window appears;
+// the picture then copies it until it has painted it whole once. It is drawn
 // over the colour its screen fills in beneath it, so that the copy has the
 // very pixels a drawing straight onto the screen would have.
 class PictureWidget : public GraphicWidget {
@@ -124,7 +124,8 @@ public:
     // classes only (QPainter on an image, paths, fonts), as all of it does.
     static Drawing drawAhead(const PictureArt* art, bool stretched, bool border, QSize size, double scale,
                              qreal density, QRgb ground);
-    // Used by the paints while the widget has that size, scale and density, until it is hidden.
+    // Used by the paints while the widget has that size, scale and density,
+    // until one has painted all of it, or the widget is hidden.
     void adopt(Drawing drawing) { drawing_ = std::move(drawing); }
 
 protected:
