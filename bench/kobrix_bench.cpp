@@ -4,8 +4,8 @@
 // loader against the same widgets made by direct Qt calls.
 //
 //     kobrix-bench [Google Benchmark flags]
-//     kobrix-bench --visit   (on a real display: peak memory after START and
-//                             after every screen has been shown and painted)
+//
+// (Peak memory as the program starts and visits its screens: kobrix-bench-visit.)
 //
 // A press that shows a message box is a wrong entry in the tables below: the
 // box is closed at once and the benchmark reports an error.
@@ -16,14 +16,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,10 +27,10 @@
 
 #include "calc/geometry.h"
 #include "converter_direct.h"
-#include "layout/fonts.h"
 #include "shell/application.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
+#include "support.h"
 
 namespace {
 
@@ -43,21 +39,6 @@ using namespace kobrix;
 // The window size of the benchmarks: a common laptop panel, layout scale 1.6.
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
-
-int messagesShown = 0;
-
-// Closes any modal box as soon as it opens, and counts it.
-void watchForMessages() {
-    auto* watcher = new QTimer(qApp);
-    watcher->setInterval(0);
-    QObject::connect(watcher, &QTimer::timeout, watcher, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            ++messagesShown;
-            modal->close();
-        }
-    });
-    watcher->start();
-}
 
 std::unique_ptr<Shell> newShell() {
     auto shell = std::make_unique<Shell>(ShellOptions{.onEnd = [] {}, .openPrinter = [] { return nullptr; }});
@@ -309,7 +290,7 @@ void press(benchmark::State& state, const Press& p) {
     auto* button = qobject_cast<QAbstractButton*>(screen.find(p.control)->widget);
     auto* reset = p.reset == nullptr ? nullptr : qobject_cast<QAbstractButton*>(screen.find(p.reset)->widget);
     paint();
-    const int before = messagesShown;
+    const int before = bench::messagesShown();
     for (auto _ : state) {
         if (reset != nullptr) reset->click();
         // The entries again each time: some presses write back into their fields.
@@ -322,7 +303,7 @@ void press(benchmark::State& state, const Press& p) {
         paint();
         state.SetIterationTime(seconds(timer));
     }
-    if (messagesShown != before) state.SkipWithError("the press showed a message box: its entries are wrong");
+    if (bench::messagesShown() != before) state.SkipWithError("the press showed a message box: its entries are wrong");
 }
 
 // What the 10,000-hole press computes, without the screen: the yardstick for
@@ -439,56 +420,13 @@ void registerAll() {
         ->Unit(benchmark::kMillisecond);
 }
 
-double peakMib() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-    }
-    return 0;
-}
-
-// Lets the window system deliver and the window paint for a while.
-void settle(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-// As the program starts, then every screen shown in turn and painted.
-int visit(int argc, char** argv) {
-    readEmbeddedFontsAhead();
-    connectSessionBusAhead();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KOBRIX"));
-    setUpApplication();
-    watchForMessages();
-    Shell shell({.onEnd = [] {}, .openPrinter = [] { return nullptr; }});
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        shell.window().setGeometry(screen->availableGeometry());
-    shell.start();
-    shell.window().showMaximized();
-    settle(500);
-    std::printf("after START: peak %.1f MiB\n", peakMib());
-    for (const ScreenEntry& entry : screenRegistry()) {
-        shell.show(entry.name);
-        settle(50);
-    }
-    settle(200);
-    std::printf("after all %zu screens: peak %.1f MiB\n", screenRegistry().size(), peakMib());
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--visit") == 0) return visit(argc, argv);
-    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setUpApplication();
-    watchForMessages();
+    bench::watchForMessages();
     registerAll();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
