@@ -8,18 +8,11 @@
 #include <string>
 
 #include "layout/accessible_names.h"
+#include "no_host.h"
 #include "shell/registry.h"
 
 namespace kobrix {
 namespace {
-
-class NoHost : public ScreenHost {
-public:
-    void show(std::string_view) override {}
-    void hide(std::string_view) override {}
-    void endProgram() override {}
-    std::unique_ptr<LinePrinter> openPrinter() override { return nullptr; }
-};
 
 QString accessibleName(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);

@@ -12,18 +12,11 @@
 #include <vector>
 
 #include "layout/screen.h"
+#include "no_host.h"
 #include "screens/screens.h"
 
 namespace kobrix {
 namespace {
-
-class NoPrinterHost : public ScreenHost {
-public:
-    void show(std::string_view) override {}
-    void hide(std::string_view) override {}
-    void endProgram() override {}
-    std::unique_ptr<LinePrinter> openPrinter() override { return nullptr; }
-};
 
 // Answers every message box that opens while `press` runs, keeping its text.
 std::vector<std::string> answeredMessages(const std::function<void()>& press) {
@@ -41,7 +34,7 @@ std::vector<std::string> answeredMessages(const std::function<void()>& press) {
 }
 
 TEST(BoltCirclePrint, WithoutAPrinterSaysSoAndLeavesTheStep) {
-    NoPrinterHost host;
+    NoHost host;
     const auto screen = makeBoltCircle(host);
     screen->show();
     screen->setText("Text1", "6");

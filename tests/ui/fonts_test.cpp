@@ -10,18 +10,11 @@
 #include <string>
 
 #include "layout/fonts.h"
+#include "no_host.h"
 #include "shell/registry.h"
 
 namespace kobrix {
 namespace {
-
-class NoHost : public ScreenHost {
-public:
-    void show(std::string_view) override {}
-    void hide(std::string_view) override {}
-    void endProgram() override {}
-    std::unique_ptr<LinePrinter> openPrinter() override { return nullptr; }
-};
 
 TEST(Typeface, EachOfTheFourFacesIsTheEmbeddedOne) {
     const QString family = QString::fromLatin1(kFamily);

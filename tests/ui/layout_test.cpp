@@ -15,19 +15,12 @@
 
 #include "layout/look.h"
 #include "layout/screen.h"
+#include "no_host.h"
 #include "shell/application.h"
 #include "shell/registry.h"
 
 namespace kobrix {
 namespace {
-
-class NoHost : public ScreenHost {
-public:
-    void show(std::string_view) override {}
-    void hide(std::string_view) override {}
-    void endProgram() override {}
-    std::unique_ptr<LinePrinter> openPrinter() override { return nullptr; }
-};
 
 TEST(ScreenTables, EveryRowIsWellFormed) {
     NoHost host;
