@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/fonts.h"
+
 namespace kobrix::bench {
 
 namespace {
@@ -19,7 +21,7 @@ namespace {
 int px(int twips, double scale) { return static_cast<int>(std::lround(twips * scale / 15.0)); }
 
 QFont font(double points, bool bold, double scale) {
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(QString::fromLatin1(kobrix::kFamily));
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0 * scale))));
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferAntialias);

@@ -4,8 +4,8 @@
 // loader against the same widgets made by direct Qt calls.
 //
 //     kobrix-bench [Google Benchmark flags]
-//     kobrix-bench --visit   (on a real display: peak memory after START and
-//                             after every screen has been shown and painted)
+//
+// (Peak memory as the program starts and visits its screens: kobrix-bench-visit.)
 //
 // A press that shows a message box is a wrong entry in the tables below: the
 // box is closed at once and the benchmark reports an error.
@@ -16,24 +16,21 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QScreen>
 #include <QScrollBar>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calc/geometry.h"
 #include "converter_direct.h"
-#include "driver/driver.h"
-#include "layout/fonts.h"
 #include "shell/application.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
+#include "support.h"
 
 namespace {
 
@@ -42,16 +39,6 @@ using namespace kobrix;
 // The window size of the benchmarks: a common laptop panel, layout scale 1.6.
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
-
-int messagesShown = 0;
-
-// Answers any message box as soon as it opens, and counts it, for as long as
-// the answerer lives.
-std::unique_ptr<driver::BoxAnswerer> watchForMessages() {
-    auto answerer = std::make_unique<driver::BoxAnswerer>([](const std::string&) { ++messagesShown; });
-    answerer->start();
-    return answerer;
-}
 
 std::unique_ptr<Shell> newShell() {
     auto shell = std::make_unique<Shell>(ShellOptions{.onEnd = [] {}, .openPrinter = [] { return nullptr; }});
@@ -194,9 +181,14 @@ struct Entry {
 struct Press {
     const char* label;
     const char* screen;
-    std::vector<Entry> entries;  // fields and combos typed into, scroll bars set, options chosen ("on")
-    const char* control;         // the button or option pressed
+    std::vector<Entry> entries;   // fields and combos typed into, scroll bars set, options chosen ("on")
+    const char* control;          // the button or option pressed
+    const char* reset = nullptr;  // pressed before the entries, untimed: a press that appends to a list
+                                  // appends to an empty one, as a user's first press does
 };
+
+// The largest pattern of the benchmarks: its press against its calculation alone.
+const std::vector<Entry> kTenThousandHoles = {{"Text1", "10000"}, {"Text2", "100"}, {"Text3", "0.001"}};
 
 // Realistic entries for every calculating press, then the worst cases.
 const std::vector<Press>& presses() {
@@ -223,7 +215,7 @@ const std::vector<Press>& presses() {
         {"pipe 3", "pipe", {}, "Command4"},
         {"pipe 3 1/2", "pipe", {}, "Command3"},
         {"pipe 4", "pipe", {}, "Command5"},
-        {"bolt circle", "BOLTCIRCLE", {{"Text1", "6"}, {"Text2", "5"}, {"Text3", "0.5"}}, "Command1"},
+        {"bolt circle", "BOLTCIRCLE", {{"Text1", "6"}, {"Text2", "5"}, {"Text3", "0.5"}}, "Command1", "Command2"},
         {"dividing head", "INDEX", {{"Text2", "7"}, {"Text3", "21"}}, "Command2"},
         {"sine plate",
          "SINE",
@@ -268,7 +260,9 @@ const std::vector<Press>& presses() {
         {"worst: bolt circle 360 holes",
          "BOLTCIRCLE",
          {{"Text1", "360"}, {"Text2", "10"}, {"Text3", "0.05"}},
-         "Command1"},
+         "Command1",
+         "Command2"},
+        {"worst: bolt circle 10000 holes", "BOLTCIRCLE", kTenThousandHoles, "Command1", "Command2"},
     };
     return table;
 }
@@ -294,9 +288,11 @@ void press(benchmark::State& state, const Press& p) {
     shell->show(p.screen);
     Screen& screen = *shell->screen(p.screen);
     auto* button = qobject_cast<QAbstractButton*>(screen.find(p.control)->widget);
+    auto* reset = p.reset == nullptr ? nullptr : qobject_cast<QAbstractButton*>(screen.find(p.reset)->widget);
     paint();
-    const int before = messagesShown;
+    const int before = bench::messagesShown();
     for (auto _ : state) {
+        if (reset != nullptr) reset->click();
         // The entries again each time: some presses write back into their fields.
         for (const Entry& entry : p.entries) enter(screen, entry);
         if (button->isCheckable()) screen.setChecked(p.control, false);
@@ -307,7 +303,26 @@ void press(benchmark::State& state, const Press& p) {
         paint();
         state.SetIterationTime(seconds(timer));
     }
-    if (messagesShown != before) state.SkipWithError("the press showed a message box: its entries are wrong");
+    if (bench::messagesShown() != before) state.SkipWithError("the press showed a message box: its entries are wrong");
+}
+
+// What the 10,000-hole press computes, without the screen: the yardstick for
+// the cost of showing its list.
+void boltCircleCalculationAlone(benchmark::State& state) {
+    const auto field = [](const char* name) {
+        for (const Entry& entry : kTenThousandHoles) {
+            if (std::strcmp(entry.control, name) == 0) return std::string_view(entry.text);
+        }
+        return std::string_view();
+    };
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        BoltCircleCalculation result = boltCircleCalculate(field("Text1"), field("Text2"), field("Text3"), "0");
+        benchmark::DoNotOptimize(result);
+        state.SetIterationTime(seconds(timer));
+        if (result.holeLines.size() != 10000) state.SkipWithError("the pattern has not 10,000 holes");
+    }
 }
 
 // The dividing head's plate scroll bar, thumb held, one move; the moves
@@ -394,6 +409,9 @@ void registerAll() {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("calculation alone/bolt circle 10000 holes", boltCircleCalculationAlone)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("press/worst: dividing head scroll bar, one drag move", indexDragMove)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
@@ -402,55 +420,13 @@ void registerAll() {
         ->Unit(benchmark::kMillisecond);
 }
 
-double peakMib() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-    }
-    return 0;
-}
-
-// Lets the window system deliver and the window paint for a while.
-void settle(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-// As the program starts, then every screen shown in turn and painted.
-int visit(int argc, char** argv) {
-    readEmbeddedFontsAhead();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KOBRIX"));
-    setUpApplication();
-    const auto answerer = watchForMessages();
-    Shell shell({.onEnd = [] {}, .openPrinter = [] { return nullptr; }});
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        shell.window().setGeometry(screen->availableGeometry());
-    shell.start();
-    shell.window().showMaximized();
-    settle(500);
-    std::printf("after START: peak %.1f MiB\n", peakMib());
-    for (const ScreenEntry& entry : screenRegistry()) {
-        shell.show(entry.name);
-        settle(50);
-    }
-    settle(200);
-    std::printf("after all %zu screens: peak %.1f MiB\n", screenRegistry().size(), peakMib());
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--visit") == 0) return visit(argc, argv);
-    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setUpApplication();
-    const auto answerer = watchForMessages();
+    bench::watchForMessages();
     registerAll();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,27 +1,37 @@
 # The window side: layout, shell, screens, the program and the scenario runner.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets PrintSupport Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets PrintSupport DBus Test)
 qt_standard_project_setup()
 
-# The typeface travels inside the program so that text wraps alike everywhere.
+# The typeface travels inside the program so that text wraps alike everywhere,
+# under a family name of its own, which no installed font can stand in for.
 set(KOBRIX_FONT_DIR "/usr/share/fonts/truetype/liberation2" CACHE PATH "Where Liberation Sans 2 is installed")
+set(KOBRIX_FONT_FAMILY "Kobrix Sans")
+add_executable(rename_font packaging/rename_font.cpp)
 set(KOBRIX_FONT_FILES "")
 foreach(face Regular Bold Italic BoldItalic)
   set(font "${KOBRIX_FONT_DIR}/LiberationSans-${face}.ttf")
   if(NOT EXISTS "${font}")
     message(FATAL_ERROR "${font} is missing: install Debian's fonts-liberation2")
   endif()
-  configure_file("${font}" "${CMAKE_CURRENT_BINARY_DIR}/fonts/LiberationSans-${face}.ttf" COPYONLY)
-  list(APPEND KOBRIX_FONT_FILES "${CMAKE_CURRENT_BINARY_DIR}/fonts/LiberationSans-${face}.ttf")
+  set(renamed "${CMAKE_CURRENT_BINARY_DIR}/fonts/KobrixSans-${face}.ttf")
+  add_custom_command(OUTPUT "${renamed}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/fonts"
+    COMMAND rename_font "${font}" "${renamed}" "Liberation Sans" "${KOBRIX_FONT_FAMILY}"
+    DEPENDS rename_font "${font}" VERBATIM)
+  list(APPEND KOBRIX_FONT_FILES "${renamed}")
 endforeach()
 
 file(GLOB_RECURSE KOBRIX_UI_SOURCES CONFIGURE_DEPENDS
   src/layout/*.cpp src/shell/*.cpp src/screens/*.cpp)
 add_library(kobrix_ui STATIC ${KOBRIX_UI_SOURCES})
-target_link_libraries(kobrix_ui PUBLIC kobrix_core Qt6::Widgets Qt6::PrintSupport)
+find_package(Fontconfig REQUIRED)
+target_link_libraries(kobrix_ui PUBLIC kobrix_core Qt6::Widgets Qt6::PrintSupport Qt6::DBus Fontconfig::Fontconfig)
 # QT_NO_CONTEXTLESS_CONNECT only takes effect from Qt 6.7; until then
 # scripts/check-connects.sh finds them.
 target_compile_definitions(kobrix_ui PUBLIC QT_NO_CONTEXTLESS_CONNECT QT_NO_KEYWORDS)
-qt_add_resources(kobrix_ui kobrix_fonts PREFIX "/fonts" BASE "${CMAKE_CURRENT_BINARY_DIR}/fonts" FILES ${KOBRIX_FONT_FILES})
+# Stored as they are, so that the program hands them to the font database in place.
+qt_add_resources(kobrix_ui kobrix_fonts PREFIX "/fonts" BASE "${CMAKE_CURRENT_BINARY_DIR}/fonts" FILES ${KOBRIX_FONT_FILES}
+                 OPTIONS --no-compress)
 
 add_executable(kobrix src/app/main.cpp)
 target_link_libraries(kobrix PRIVATE kobrix_ui kobrix_cli)

@@ -3,9 +3,9 @@
 # Sourced, not run: the caller sets `set -euo pipefail` and KOBRIX_ROOT.
 
 # The program.
-KOBRIX_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev fonts-liberation2)
-# Its tests and benchmarks.
-KOBRIX_TEST_PACKAGES=(libgtest-dev libbenchmark-dev)
+KOBRIX_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2)
+# Its tests and benchmarks (the start-up timer watches the display through libxcb).
+KOBRIX_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libxcb1-dev)
 # A Debian package of it: cpack asks file what the files are, dpkg-shlibdeps
 # which libraries the program needs.
 KOBRIX_PACKAGE_PACKAGES=(file dpkg-dev)

@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     }
 
     kobrix::readEmbeddedFontsAhead();
+    kobrix::connectSessionBusAhead();
     qtHandler = qInstallMessageHandler(holdWhileStarting);
     QApplication app(argc, argv);
     passOnHeldMessages();
@@ -80,8 +81,8 @@ int main(int argc, char** argv) {
         .openPrinter = [] { return kobrix::openDefaultPrinter(); },
     });
     // Maximised; without a window manager to do it, cover the screen by hand.
-    // The size comes first, so that START's pictures are drawn for it while
-    // START is built.
+    // The size comes first, so that START is built and its pictures drawn for
+    // it, once.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         shell.window().setGeometry(screen->availableGeometry());
     shell.start();

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
@@ -168,10 +167,10 @@ Refused choose(const Control& control, std::string_view text, std::string_view t
         Q_EMIT combo->activated(index);
         return std::nullopt;
     }
-    if (auto* list = qobject_cast<QListWidget*>(control.widget)) {
-        const auto found = list->findItems(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (found.isEmpty()) return noEntry();
-        list->setCurrentItem(found.front());
+    if (auto* list = qobject_cast<ListBox*>(control.widget)) {
+        const int found = list->findText(entry);
+        if (found < 0) return noEntry();
+        list->setCurrentRow(found);
         return std::nullopt;
     }
     return refusal("a combo or list", target);

@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 #include <QScreen>
 #include <QTextLayout>
+
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,10 +22,22 @@ namespace kobrix {
 namespace {
 
 std::vector<QByteArray> readFontFiles() {
+    // Reading fontconfig's configuration and caches is the longest part of
+    // setting up fonts; done here, ahead, the font database finds it loaded
+    // when the first widget asks for a font.
+    FcInit();
     std::vector<QByteArray> fonts;
-    for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
-                             ":/fonts/LiberationSans-Italic.ttf", ":/fonts/LiberationSans-BoldItalic.ttf"}) {
-        QFile font(QString::fromLatin1(file));
+    for (const char* file : {":/fonts/KobrixSans-Regular.ttf", ":/fonts/KobrixSans-Bold.ttf",
+                             ":/fonts/KobrixSans-Italic.ttf", ":/fonts/KobrixSans-BoldItalic.ttf"}) {
+        const QString name = QString::fromLatin1(file);
+        // The files are stored uncompressed in the program: the font database
+        // reads them where they lie, and only the parts it reads take memory.
+        const QResource stored(name);
+        if (stored.isValid() && stored.compressionAlgorithm() == QResource::NoCompression) {
+            fonts.push_back(QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), stored.size()));
+            continue;
+        }
+        QFile font(name);
         if (font.open(QIODevice::ReadOnly)) fonts.push_back(font.readAll());
     }
     return fonts;

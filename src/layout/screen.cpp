@@ -2,9 +2,9 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -232,9 +232,6 @@ void Screen::build() {
                 auto* list = new EntryList(this);
                 // The blank below the last whole entry is the list's own white.
                 setBackground(list, QPalette::Window, look.back.value_or(kWhite));
-                // Every entry is one line of the same type: measuring one is enough,
-                // which keeps a list of thousands of holes quick to append to.
-                list->setUniformItemSizes(true);
                 setColour(list, QPalette::Base, look.back.value_or(kWhite));
                 setColour(list, QPalette::Text, look.text.value_or(kBlack));
                 w = list;
@@ -514,8 +511,8 @@ std::string Screen::text(std::string_view control) const {
         out = frame->title();
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         out = combo->currentText();
-    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-        if (auto* item = list->currentItem()) out = item->text();
+    } else if (auto* list = qobject_cast<ListBox*>(w)) {
+        out = list->currentText();
     }
     return out.toStdString();
 }
@@ -591,9 +588,21 @@ void Screen::addItem(std::string_view comboOrList, std::string_view text) {
             combo->setCurrentIndex(-1);
             combo->setEditText(edit);
         }
-    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-        list->addItem(qs(text));
+    } else if (auto* list = qobject_cast<ListBox*>(w)) {
+        list->addItems({qs(text)});
     }
+}
+
+void Screen::addItems(std::string_view comboOrList, const std::vector<std::string>& texts) {
+    auto* list = qobject_cast<ListBox*>(widget(comboOrList, "addItems"));
+    if (list == nullptr) {
+        for (const std::string& text : texts) addItem(comboOrList, text);
+        return;
+    }
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts) items.append(qs(text));
+    list->addItems(items);
 }
 
 void Screen::clearItems(std::string_view comboOrList) {
@@ -603,7 +612,7 @@ void Screen::clearItems(std::string_view comboOrList) {
         const QString edit = combo->currentText();
         combo->clear();
         combo->setEditText(edit);
-    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+    } else if (auto* list = qobject_cast<ListBox*>(w)) {
         list->clear();
     }
 }
@@ -657,10 +666,11 @@ void Screen::onSelect(std::string_view comboOrList, std::function<void()> handle
         connect(combo, &QComboBox::activated, this, [handler = std::move(handler)](int index) {
             if (index >= 0) handler();
         });
-    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-        connect(list, &QListWidget::currentRowChanged, this, [handler = std::move(handler)](int row) {
-            if (row >= 0) handler();
-        });
+    } else if (auto* list = qobject_cast<ListBox*>(w)) {
+        connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [handler = std::move(handler)](const QModelIndex& row) {
+                    if (row.isValid()) handler();
+                });
     } else {
         qFatal("onSelect on %.*s, which is no list", int(comboOrList.size()), comboOrList.data());
     }

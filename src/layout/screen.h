@@ -88,6 +88,8 @@ public:
     void setBack(std::string_view control, Rgb colour);
     void setControlVisible(std::string_view control, bool visible);
     void addItem(std::string_view comboOrList, std::string_view text);
+    // The same for each text in turn, appended to a list in one step.
+    void addItems(std::string_view comboOrList, const std::vector<std::string>& texts);
     void clearItems(std::string_view comboOrList);
 
     // One message box per text, in order; each waits for its OK.

@@ -1,5 +1,6 @@
 #include "layout/widgets.h"
 
+#include <QAbstractListModel>
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -88,6 +89,56 @@ void WrappingButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
+class ListBox::Entries : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rows.size()) return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole) return rows.at(index.row());
+        return {};
+    }
+    void append(const QStringList& texts) {
+        if (texts.isEmpty()) return;
+        const int first = static_cast<int>(rows.size());
+        beginInsertRows({}, first, first + static_cast<int>(texts.size()) - 1);
+        rows.append(texts);
+        endInsertRows();
+    }
+    void clear() {
+        beginResetModel();
+        rows.clear();
+        endResetModel();
+    }
+
+    QStringList rows;
+};
+
+ListBox::ListBox(QWidget* parent) : QListView(parent), entries_(new Entries(this)) {
+    setModel(entries_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every entry is one line of the same type: measuring one is enough.
+    setUniformItemSizes(true);
+}
+
+int ListBox::count() const { return static_cast<int>(entries_->rows.size()); }
+
+QString ListBox::itemText(int row) const {
+    return row >= 0 && row < entries_->rows.size() ? entries_->rows.at(row) : QString();
+}
+
+int ListBox::findText(const QString& text) const { return static_cast<int>(entries_->rows.indexOf(text)); }
+
+void ListBox::addItems(const QStringList& texts) { entries_->append(texts); }
+
+void ListBox::clear() { entries_->clear(); }
+
+void ListBox::setCurrentRow(int row) { setCurrentIndex(entries_->index(row)); }
+
 bool ScrollBar::event(QEvent* event) {
     if (event->type() == QEvent::WindowBlocked && (repeating() || isSliderDown())) {
         // Quietly: the user released nothing, and the press has notified
@@ -102,7 +153,7 @@ bool ScrollBar::event(QEvent* event) {
     return QScrollBar::event(event);
 }
 
-EntryList::EntryList(QWidget* parent) : QListWidget(parent) {
+EntryList::EntryList(QWidget* parent) : ListBox(parent) {
     // A click still selects one entry; Ctrl+A, Shift and Ctrl select more.
     setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
@@ -139,7 +190,7 @@ void EntryList::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QListWidget::keyPressEvent(event);
+    ListBox::keyPressEvent(event);
 }
 
 void EntryList::contextMenuEvent(QContextMenuEvent* event) {
@@ -252,7 +303,7 @@ PictureWidget::Drawing PictureWidget::drawAhead(const PictureArt* art, bool stre
     return {size, scale, density, ground, std::async(std::launch::async, drawOnImage).share()};
 }
 
-void PictureWidget::paintEvent(QPaintEvent*) {
+void PictureWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (drawing_.image.valid()) {
         const QWidget* under = parentWidget();
@@ -262,6 +313,9 @@ void PictureWidget::paintEvent(QPaintEvent*) {
         if (drawing_.size == size() && drawing_.scale == (stretched_ ? 0 : scale_) &&
             drawing_.density == devicePixelRatio() && drawing_.ground == ground) {
             painter.drawImage(QPoint(0, 0), drawing_.image.get());
+            // Once shown whole, the drawing has served: later paints, which
+            // are rare, draw afresh rather than keep its memory.
+            if (event->rect().contains(rect())) drawing_ = {};
             return;
         }
         drawing_ = {};

@@ -2,9 +2,10 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringList>
 #include <QWidget>
 
 #include <future>
@@ -56,12 +57,38 @@ private:
     int border_ = 0;
 };
 
+// A list box of one-line entries, kept as plain strings rather than one item
+// object an entry, so that the thousands of a bolt circle's holes go in at
+// once. A click or the arrow keys make an entry current; Ctrl+C copies it.
+class ListBox : public QListView {
+    Q_OBJECT
+
+public:
+    explicit ListBox(QWidget* parent);
+
+    int count() const;
+    QString itemText(int row) const;
+    // The row of the entry that reads exactly `text`, or -1.
+    int findText(const QString& text) const;
+    // Appends the entries in one insertion, laid out and announced once.
+    void addItems(const QStringList& texts);
+    void clear();
+    // The current entry's row, or -1.
+    int currentRow() const { return currentIndex().row(); }
+    void setCurrentRow(int row);
+    QString currentText() const { return currentRow() < 0 ? QString() : itemText(currentRow()); }
+
+private:
+    class Entries;
+    Entries* entries_;
+};
+
 // A list box that shows whole entries only: the room below the last whole
 // entry is left blank instead of showing part of the next. Its entries are
 // taken elsewhere by copying: Ctrl+C or its menu's Copy takes the selected
 // ones, Copy All every one, each as a line of text as shown; Ctrl+A selects
 // them all.
-class EntryList : public QListWidget {
+class EntryList : public ListBox {
 public:
     explicit EntryList(QWidget* parent);
     void setBlankBelow(int pixels) { setViewportMargins(0, 0, 0, pixels); }
@@ -157,8 +184,8 @@ private:
 // A picture drawn by code: stretched to the widget, or at its natural size
 // (times the layout scale) from the upper-left corner and clipped.
 //
-// A drawing can be made ahead, on another thread, while the screen is
-// built; the picture then copies it until it is first hidden. It is drawn
+// A drawing can be made ahead, on another thread, while the window appears;
+// the picture then copies it until it has painted it whole once. It is drawn
 // over the colour its screen fills in beneath it, so that the copy has the
 // very pixels a drawing straight onto the screen would have.
 class PictureWidget : public GraphicWidget {
@@ -179,7 +206,8 @@ public:
     // classes only (QPainter on an image, paths, fonts), as all of it does.
     static Drawing drawAhead(const PictureArt* art, bool stretched, bool border, QSize size, double scale,
                              qreal density, QRgb ground);
-    // Used by the paints while the widget has that size, scale and density, until it is hidden.
+    // Used by the paints while the widget has that size, scale and density,
+    // until one has painted all of it, or the widget is hidden.
     void adopt(Drawing drawing) { drawing_ = std::move(drawing); }
 
 protected:

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -15,6 +14,7 @@
 #include <string_view>
 
 #include "driver/driver.h"
+#include "layout/widgets.h"
 #include "shell/registry.h"
 
 namespace kobrix::monkey {
@@ -296,8 +296,8 @@ Session::State Session::snapshot() const {
             if (auto* combo = qobject_cast<QComboBox*>(c.widget)) {
                 for (int i = 0; i < combo->count(); ++i) cs.items.push_back(combo->itemText(i).toStdString());
             }
-            if (auto* list = qobject_cast<QListWidget*>(c.widget)) {
-                for (int i = 0; i < list->count(); ++i) cs.items.push_back(list->item(i)->text().toStdString());
+            if (auto* list = qobject_cast<ListBox*>(c.widget)) {
+                for (int i = 0; i < list->count(); ++i) cs.items.push_back(list->itemText(i).toStdString());
             }
             screen.controls.emplace_back(c.row->name);
             screen.states.push_back(std::move(cs));
@@ -334,9 +334,8 @@ bool Session::possible(const Action& action) const {
                 return combo->findText(QString::fromStdString(action.text),
                                        Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
             }
-            if (auto* list = qobject_cast<QListWidget*>(c->widget)) {
-                return !list->findItems(QString::fromStdString(action.text), Qt::MatchExactly | Qt::MatchCaseSensitive)
-                            .isEmpty();
+            if (auto* list = qobject_cast<ListBox*>(c->widget)) {
+                return list->findText(QString::fromStdString(action.text)) >= 0;
             }
             return false;
         case Action::Scroll:
@@ -390,10 +389,10 @@ Action Session::randomAction(std::mt19937_64& random) {
             a.verb = Action::Type;
             a.text = randomText(random);
         }
-    } else if (auto* list = qobject_cast<QListWidget*>(c.widget)) {
+    } else if (auto* list = qobject_cast<ListBox*>(c.widget)) {
         if (list->count() == 0) return act(Action::Open, std::string(top->name()));
         a.verb = Action::Choose;
-        a.text = list->item(std::uniform_int_distribution<int>(0, list->count() - 1)(random))->text().toStdString();
+        a.text = list->itemText(std::uniform_int_distribution<int>(0, list->count() - 1)(random)).toStdString();
     } else if (auto* bar = qobject_cast<QScrollBar*>(c.widget)) {
         const int how = std::uniform_int_distribution<int>(0, 5)(random);
         const int span = std::max(1, bar->maximum() - bar->minimum());

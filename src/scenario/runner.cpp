@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -19,6 +18,7 @@
 #include "driver/driver.h"
 #include "layout/fonts.h"
 #include "layout/scaling.h"
+#include "layout/widgets.h"
 #include "shell/menus.h"
 #include "shell/printing.h"
 #include "shell/registry.h"
@@ -470,8 +470,8 @@ private:
             std::vector<std::string> found;
             if (auto* combo = qobject_cast<QComboBox*>(widget)) {
                 for (int i = 0; i < combo->count(); ++i) found.push_back(combo->itemText(i).toStdString());
-            } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-                for (int i = 0; i < list->count(); ++i) found.push_back(list->item(i)->text().toStdString());
+            } else if (auto* list = qobject_cast<ListBox*>(widget)) {
+                for (int i = 0; i < list->count(); ++i) found.push_back(list->itemText(i).toStdString());
             } else {
                 return failed("a combo or list", target);
             }

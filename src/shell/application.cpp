@@ -1,6 +1,7 @@
 #include "shell/application.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QIcon>
 #include <QPainter>
 #include <QProxyStyle>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "layout/accessible_names.h"
 #include "layout/fonts.h"
@@ -251,6 +253,12 @@ void setUpApplication() {
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
     QApplication::setWindowIcon(icon);
+}
+
+void connectSessionBusAhead() {
+    static const std::future<bool> connected =
+        std::async(std::launch::async, [] { return QDBusConnection::sessionBus().isConnected(); });
+    (void)connected;
 }
 
 }  // namespace kobrix

@@ -58,16 +58,15 @@ Shell::~Shell() {
 }
 
 void Shell::start() {
-    // The banner takes longer to draw than START takes to build: it is drawn
-    // on another thread meanwhile, for the size the window has now.
-    auto drawings = drawPicturesAhead(startLayout(), fitFor(window_->width(), window_->height()).scale,
-                                      window_->devicePixelRatio());
     show("START");
-    if (Screen* start = screen("START")) {
-        for (auto& [name, drawing] : drawings) {
-            if (const Control* control = start->find(name)) {
-                static_cast<PictureWidget*>(control->widget)->adopt(std::move(drawing));
-            }
+    Screen* start = screen("START");
+    if (start == nullptr) return;
+    // The banner takes longer to draw than the window takes to appear: it is
+    // drawn on another thread meanwhile, for the size START has now. Started
+    // only once START is built, so that neither waits for the other's fonts.
+    for (auto& [name, drawing] : drawPicturesAhead(startLayout(), start->scale(), window_->devicePixelRatio())) {
+        if (const Control* control = start->find(name)) {
+            static_cast<PictureWidget*>(control->widget)->adopt(std::move(drawing));
         }
     }
 }

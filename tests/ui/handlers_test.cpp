@@ -3,7 +3,6 @@
 // name), and every press, pick and scroll bar click is taken as a user's.
 
 #include <QComboBox>
-#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -27,9 +26,9 @@ std::vector<std::string> entries(const Control& control) {
     if (auto* combo = qobject_cast<QComboBox*>(control.widget)) {
         for (int i = 0; i < std::min(combo->count(), kEntriesPicked); ++i)
             texts.push_back(combo->itemText(i).toStdString());
-    } else if (auto* list = qobject_cast<QListWidget*>(control.widget)) {
+    } else if (auto* list = qobject_cast<ListBox*>(control.widget)) {
         for (int i = 0; i < std::min(list->count(), kEntriesPicked); ++i)
-            texts.push_back(list->item(i)->text().toStdString());
+            texts.push_back(list->itemText(i).toStdString());
     }
     return texts;
 }

@@ -2,11 +2,11 @@
 // a line or the whole list at a time.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>

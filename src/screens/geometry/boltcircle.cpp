@@ -73,7 +73,7 @@ private:
         if (result.degreesBetweenHoles) {
             setText("Label1", *result.degreesBetweenHoles);
             clearItems("List1");
-            for (const std::string& line : result.holeLines) addItem("List1", line);
+            addItems("List1", result.holeLines);
         }
         messages(result.messages);
         writeTexts(*this, "Label7", result.wallThickness);
