@@ -10,7 +10,6 @@
 
 #include <cstdio>
 
-#include "layout/fonts.h"
 #include "shell/application.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
@@ -29,8 +28,7 @@ void settle(int ms) {
 
 int main(int argc, char** argv) {
     using namespace kobrix;
-    readEmbeddedFontsAhead();
-    connectSessionBusAhead();
+    startAhead();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KOBRIX"));
     setUpApplication();

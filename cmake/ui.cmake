@@ -95,8 +95,10 @@ add_custom_command(OUTPUT ${KOBRIX_ICON_FILES}
   COMMAND ${CMAKE_COMMAND} -E make_directory "${KOBRIX_ICON_DIR}"
   COMMAND make_icons "${KOBRIX_ICON_DIR}" ${KOBRIX_ICON_SIZES}
   DEPENDS make_icons VERBATIM)
-# The window carries the same icons as the desktop.
-qt_add_resources(kobrix_ui kobrix_icons PREFIX "/icons" BASE "${KOBRIX_ICON_DIR}" FILES ${KOBRIX_ICON_FILES})
+# The window carries the desktop's icons up to 128 pixels (src/shell/application.cpp).
+set(KOBRIX_WINDOW_ICON_FILES ${KOBRIX_ICON_FILES})
+list(FILTER KOBRIX_WINDOW_ICON_FILES EXCLUDE REGEX "/256\\.png$")
+qt_add_resources(kobrix_ui kobrix_icons PREFIX "/icons" BASE "${KOBRIX_ICON_DIR}" FILES ${KOBRIX_WINDOW_ICON_FILES})
 
 # The manual page and the package's documents go in compressed, without a
 # time stamp, as Debian wants them.

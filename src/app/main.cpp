@@ -11,7 +11,6 @@
 
 #include "app/command_line.h"
 #include "app/display.h"
-#include "layout/fonts.h"
 #include "shell/application.h"
 #include "shell/menus.h"
 #include "shell/printing.h"
@@ -68,8 +67,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    kobrix::readEmbeddedFontsAhead();
-    kobrix::connectSessionBusAhead();
+    kobrix::startAhead();
     qtHandler = qInstallMessageHandler(holdWhileStarting);
     QApplication app(argc, argv);
     passOnHeldMessages();

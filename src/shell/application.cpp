@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QIcon>
+#include <QImageReader>
 #include <QPainter>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -251,11 +255,25 @@ void setUpApplication() {
     // the window to its entry, and the entry's icon on the window itself.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kobrix.Kobrix"));
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
+    // Sizes up to 128 pixels, which is as large as window managers show it:
+    // every size goes to the window system whole, and 256 pixels alone would
+    // be a quarter of a MiB held twice.
+    for (const int size : {16, 24, 32, 48, 64, 128}) {
+        // Read by Qt's own PNG reader: left to find a reader, Qt loads every
+        // image plugin it has (and the JPEG library) to ask each of them.
+        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        if (const QImage image = reader.read(); !image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    }
     QApplication::setWindowIcon(icon);
 }
 
-void connectSessionBusAhead() {
+void startAhead() {
+    mallopt(M_ARENA_MAX, 1);
+    readEmbeddedFontsAhead();
+    // The accessibility bridge waits for this connection when the first
+    // screen is built; made meanwhile, it is there by then. (Where the desktop
+    // has no bus, one is looked for or started, which takes longer still.)
     static const std::future<bool> connected =
         std::async(std::launch::async, [] { return QDBusConnection::sessionBus().isConnected(); });
     (void)connected;

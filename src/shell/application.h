@@ -7,11 +7,10 @@ namespace kobrix {
 // the name of its desktop file.
 void setUpApplication();
 
-// Connects to the desktop's session bus on another thread, before the
-// QApplication exists: the accessibility bridge waits for that connection
-// when the first screen is built, and it is made meanwhile, while the display
-// is opened. (Where the desktop has no bus, one is looked for or started, which
-// takes longer still.)
-void connectSessionBusAhead();
+// What a program does first, before its QApplication exists: one heap for
+// all its threads (the few that work at start-up each left an arena of their
+// own, most of it free, behind them), the embedded fonts read and the session
+// bus connected on threads of their own while the display is opened.
+void startAhead();
 
 }  // namespace kobrix

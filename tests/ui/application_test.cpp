@@ -18,7 +18,7 @@ TEST(Application, NamesItsDesktopFile) { EXPECT_EQ(QGuiApplication::desktopFileN
 
 TEST(Application, CarriesTheIconOfItsDesktopEntry) {
     const QIcon icon = QApplication::windowIcon();
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 24, 32, 48, 64, 128}) {
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
     }
     // The red star on the dark red of the opening screen, clear at the corners.
