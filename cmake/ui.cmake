@@ -25,13 +25,29 @@ file(GLOB_RECURSE KOBRIX_UI_SOURCES CONFIGURE_DEPENDS
   src/layout/*.cpp src/shell/*.cpp src/screens/*.cpp)
 add_library(kobrix_ui STATIC ${KOBRIX_UI_SOURCES})
 find_package(Fontconfig REQUIRED)
-target_link_libraries(kobrix_ui PUBLIC kobrix_core Qt6::Widgets Qt6::PrintSupport Qt6::DBus Fontconfig::Fontconfig)
+target_link_libraries(kobrix_ui PUBLIC kobrix_core Qt6::Widgets Qt6::DBus Fontconfig::Fontconfig)
 # QT_NO_CONTEXTLESS_CONNECT only takes effect from Qt 6.7; until then
 # scripts/check-connects.sh finds them.
 target_compile_definitions(kobrix_ui PUBLIC QT_NO_CONTEXTLESS_CONNECT QT_NO_KEYWORDS)
 # Stored as they are, so that the program hands them to the font database in place.
 qt_add_resources(kobrix_ui kobrix_fonts PREFIX "/fonts" BASE "${CMAKE_CURRENT_BINARY_DIR}/fonts" FILES ${KOBRIX_FONT_FILES}
                  OPTIONS --no-compress)
+
+# Printing and Qt's print support, in a module loaded the first time something
+# is printed: in a build beside the programs, installed in a plugin folder of
+# the program's own (where ldconfig does not look).
+include(GNUInstallDirs)
+add_library(kobrix-print MODULE src/print/page_printer.cpp)
+set_target_properties(kobrix-print PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+                                              CXX_VISIBILITY_PRESET hidden)
+target_include_directories(kobrix-print PRIVATE src)
+target_link_libraries(kobrix-print PRIVATE Qt6::PrintSupport Qt6::Widgets kobrix_options)
+file(RELATIVE_PATH KOBRIX_PRINT_MODULE_FROM_PROGRAM "/${CMAKE_INSTALL_BINDIR}"
+     "/${CMAKE_INSTALL_LIBDIR}/kobrix/plugins/kobrix-print.so")
+set_property(SOURCE src/shell/printing.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             KOBRIX_PRINT_MODULE_FROM_PROGRAM="${KOBRIX_PRINT_MODULE_FROM_PROGRAM}")
+add_dependencies(kobrix_ui kobrix-print)
+install(TARGETS kobrix-print LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kobrix/plugins)
 
 add_executable(kobrix src/app/main.cpp)
 target_link_libraries(kobrix PRIVATE kobrix_ui kobrix_cli)
@@ -67,6 +83,12 @@ endforeach()
 add_test(NAME program.command-line COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/command_line.sh" $<TARGET_FILE:kobrix>)
 set_tests_properties(program.command-line PROPERTIES LABELS ui TIMEOUT 60)
 
+# Without its printing module a program does without a printer, and says why.
+add_test(NAME program.without-printing-module
+         COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/print_module.sh" $<TARGET_FILE:kobrix-scenario>
+                 "${CMAKE_CURRENT_SOURCE_DIR}/tests/print/no_printer.scn")
+set_tests_properties(program.without-printing-module PROPERTIES LABELS ui TIMEOUT 60)
+
 # The runner itself must fail scenarios that are wrong, loudly.
 add_test(NAME scenario.runner-fails-what-is-wrong COMMAND kobrix-scenario "${CMAKE_CURRENT_SOURCE_DIR}/tests/runner/must_fail.scn")
 set_tests_properties(scenario.runner-fails-what-is-wrong PROPERTIES LABELS ui ENVIRONMENT QT_QPA_PLATFORM=offscreen
@@ -74,7 +96,6 @@ set_tests_properties(scenario.runner-fails-what-is-wrong PROPERTIES LABELS ui EN
 
 # Installation: the program, its desktop entry, icons and AppStream metadata,
 # all under one application id.
-include(GNUInstallDirs)
 set(KOBRIX_APP_ID org.kobrix.Kobrix)
 install(TARGETS kobrix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES packaging/${KOBRIX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -138,7 +138,9 @@ private:
                     return std::make_unique<RecordingPrinter>(std::move(printer), events_);
                 }
                 const QString file = printFolder().filePath(QStringLiteral("print-%1.pdf").arg(++printJobs_));
-                return std::make_unique<RecordingPrinter>(openPdfPrinter(file), events_);
+                auto pdf = openPdfPrinter(file);
+                if (!pdf) return nullptr;
+                return std::make_unique<RecordingPrinter>(std::move(pdf), events_);
             },
         });
         shell_->start();

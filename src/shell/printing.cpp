@@ -1,78 +1,49 @@
 #include "shell/printing.h"
 
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
-#include "layout/fonts.h"
+#include <dlfcn.h>
 
 namespace kobrix {
 
 namespace {
 
-// Lines of text down the page, a new page when one is full.
-class PagePrinter : public LinePrinter {
-public:
-    explicit PagePrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
-        // The name print queues show and PDF printers name their file after
-        // (and a PDF's title); the bolt circle's holes are all that is printed.
-        printer_->setDocName(QStringLiteral("KOBRIX - bolt circle"));
-    }
-    ~PagePrinter() override {
-        if (painter_.isActive()) painter_.end();
-    }
+using OpenPrinter = LinePrinter* (*)(const QString* pdfFile);
 
-    void printLine(std::string_view text) override {
-        if (!begin()) return;
-        const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
-        const int lineHeight = painter_.fontMetrics().lineSpacing();
-        if (y_ + lineHeight > page.height()) {
-            printer_->newPage();
-            y_ = 0;
+// Qt's print support comes with the printing module, loaded the first time
+// something is printed: the program starts without it. The module lies where
+// the package puts it beside the program, or in the same folder in a build.
+OpenPrinter printingModule() {
+    static const OpenPrinter open = []() -> OpenPrinter {
+        const QString programs = QCoreApplication::applicationDirPath();
+        for (const QString& path : {programs + QStringLiteral("/" KOBRIX_PRINT_MODULE_FROM_PROGRAM),
+                                    programs + QStringLiteral("/kobrix-print.so")}) {
+            if (!QFileInfo::exists(path)) continue;
+            void* module = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+            if (module == nullptr) {
+                qWarning("kobrix: cannot load the printing module: %s", ::dlerror());
+                continue;
+            }
+            if (auto* entry = reinterpret_cast<OpenPrinter>(::dlsym(module, "kobrix_open_printer"))) return entry;
+            qWarning("kobrix: %s is not the printing module", qPrintable(path));
         }
-        painter_.drawText(0, y_ + painter_.fontMetrics().ascent(),
-                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-        y_ += lineHeight;
-    }
+        qWarning("kobrix: the printing module (kobrix-print.so) is missing: nothing can be printed");
+        return nullptr;
+    }();
+    return open;
+}
 
-    void endDocument() override {
-        if (!begin()) return;
-        painter_.end();
-        started_ = false;
-    }
-
-private:
-    bool begin() {
-        if (started_) return painter_.isActive();
-        started_ = true;
-        y_ = 0;
-        if (!painter_.begin(printer_.get())) return false;
-        loadEmbeddedFonts();
-        QFont font(QString::fromLatin1(kFamily));
-        font.setPointSizeF(12);
-        painter_.setFont(QFont(font, printer_.get()));
-        return true;
-    }
-
-    std::unique_ptr<QPrinter> printer_;
-    QPainter painter_;
-    bool started_ = false;
-    int y_ = 0;
-};
+std::unique_ptr<LinePrinter> openThroughModule(const QString* pdfFile) {
+    const OpenPrinter open = printingModule();
+    return std::unique_ptr<LinePrinter>(open != nullptr ? open(pdfFile) : nullptr);
+}
 
 }  // namespace
 
-std::unique_ptr<LinePrinter> openDefaultPrinter() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return nullptr;
-    return std::make_unique<PagePrinter>(std::make_unique<QPrinter>(info));
-}
+std::unique_ptr<LinePrinter> openDefaultPrinter() { return openThroughModule(nullptr); }
 
-std::unique_ptr<LinePrinter> openPdfPrinter(const QString& file) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(file);
-    return std::make_unique<PagePrinter>(std::move(printer));
-}
+std::unique_ptr<LinePrinter> openPdfPrinter(const QString& file) { return openThroughModule(&file); }
 
 }  // namespace kobrix

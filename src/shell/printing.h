@@ -8,7 +8,8 @@
 
 namespace kobrix {
 
-// The machine's default printer, or null when it has none.
+// The machine's default printer, or null when it has none. Both are null, too,
+// when the printing module cannot be loaded, which the error output says.
 std::unique_ptr<LinePrinter> openDefaultPrinter();
 
 // A printer that writes its document to a PDF file.
