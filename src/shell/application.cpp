@@ -11,8 +11,6 @@
 #include <QStyleOption>
 #include <QWidget>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cmath>
 #include <future>
@@ -269,7 +267,6 @@ void setUpApplication() {
 }
 
 void startAhead() {
-    mallopt(M_ARENA_MAX, 1);
     readEmbeddedFontsAhead();
     // The accessibility bridge waits for this connection when the first
     // screen is built; made meanwhile, it is there by then. (Where the desktop

@@ -7,10 +7,9 @@ namespace kobrix {
 // the name of its desktop file.
 void setUpApplication();
 
-// What a program does first, before its QApplication exists: one heap for
-// all its threads (the few that work at start-up each left an arena of their
-// own, most of it free, behind them), the embedded fonts read and the session
-// bus connected on threads of their own while the display is opened.
+// What a program does first, before its QApplication exists: the embedded
+// fonts read and the session bus connected on threads of their own, while the
+// display is opened.
 void startAhead();
 
 }  // namespace kobrix
