@@ -107,8 +107,14 @@ target_link_libraries(make_icons PRIVATE Qt6::Gui kobrix_options)
 set(KOBRIX_ICON_SIZES 16 24 32 48 64 128 256)
 set(KOBRIX_ICON_DIR "${CMAKE_CURRENT_BINARY_DIR}/icons")
 set(KOBRIX_ICON_FILES "")
+set(KOBRIX_WINDOW_ICON_FILES "")
 foreach(size ${KOBRIX_ICON_SIZES})
-  list(APPEND KOBRIX_ICON_FILES "${KOBRIX_ICON_DIR}/${size}.png")
+  list(APPEND KOBRIX_ICON_FILES "${KOBRIX_ICON_DIR}/${size}.png" "${KOBRIX_ICON_DIR}/${size}.argb")
+  # The window carries the sizes up to 128 pixels, as raw pixels stored as
+  # they are (src/shell/application.cpp).
+  if(size LESS_EQUAL 128)
+    list(APPEND KOBRIX_WINDOW_ICON_FILES "${KOBRIX_ICON_DIR}/${size}.argb")
+  endif()
   install(FILES "${KOBRIX_ICON_DIR}/${size}.png" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME ${KOBRIX_APP_ID}.png)
 endforeach()
@@ -116,10 +122,8 @@ add_custom_command(OUTPUT ${KOBRIX_ICON_FILES}
   COMMAND ${CMAKE_COMMAND} -E make_directory "${KOBRIX_ICON_DIR}"
   COMMAND make_icons "${KOBRIX_ICON_DIR}" ${KOBRIX_ICON_SIZES}
   DEPENDS make_icons VERBATIM)
-# The window carries the desktop's icons up to 128 pixels (src/shell/application.cpp).
-set(KOBRIX_WINDOW_ICON_FILES ${KOBRIX_ICON_FILES})
-list(FILTER KOBRIX_WINDOW_ICON_FILES EXCLUDE REGEX "/256\\.png$")
-qt_add_resources(kobrix_ui kobrix_icons PREFIX "/icons" BASE "${KOBRIX_ICON_DIR}" FILES ${KOBRIX_WINDOW_ICON_FILES})
+qt_add_resources(kobrix_ui kobrix_icons PREFIX "/icons" BASE "${KOBRIX_ICON_DIR}" FILES ${KOBRIX_WINDOW_ICON_FILES}
+                 OPTIONS --no-compress)
 
 # The manual page and the package's documents go in compressed, without a
 # time stamp, as Debian wants them.

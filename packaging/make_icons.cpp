@@ -1,6 +1,10 @@
 // Draws the program's icon, the red star of its emblem on the dark red of
 // its opening screen, as PNG files of the usual sizes: make_icons DIR SIZE...
+// Beside each SIZE.png, SIZE.argb holds the same pixels as the window takes
+// them (premultiplied ARGB, 32 bits each in this machine's order, row by row),
+// so that the program shows its icon without decoding a PNG.
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -43,9 +47,16 @@ int main(int argc, char** argv) {
     }
     for (int i = 2; i < argc; ++i) {
         const int size = std::atoi(argv[i]);
-        const QString file = QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(argv[1])).arg(size);
-        if (size <= 0 || !drawIcon(size).save(file, "PNG")) {
-            std::fprintf(stderr, "make_icons: cannot write %s\n", qPrintable(file));
+        const QString stem = QStringLiteral("%1/%2").arg(QString::fromLocal8Bit(argv[1])).arg(size);
+        const QImage icon = size > 0 ? drawIcon(size) : QImage();
+        if (icon.isNull() || !icon.save(stem + QStringLiteral(".png"), "PNG")) {
+            std::fprintf(stderr, "make_icons: cannot write %s.png\n", qPrintable(stem));
+            return 1;
+        }
+        QFile raw(stem + QStringLiteral(".argb"));
+        const auto* pixels = reinterpret_cast<const char*>(icon.constBits());
+        if (!raw.open(QIODevice::WriteOnly) || raw.write(pixels, icon.sizeInBytes()) != icon.sizeInBytes()) {
+            std::fprintf(stderr, "make_icons: cannot write %s.argb\n", qPrintable(stem));
             return 1;
         }
     }

@@ -3,16 +3,18 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QResource>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <future>
 
 #include "layout/accessible_names.h"
@@ -255,13 +257,14 @@ void setUpApplication() {
     QIcon icon;
     // Sizes up to 128 pixels, which is as large as window managers show it:
     // every size goes to the window system whole, and 256 pixels alone would
-    // be a quarter of a MiB held twice.
+    // be a quarter of a MiB held twice. The pixels are stored ready to use:
+    // decoding them from PNG files was a third of the work of setting up.
     for (const int size : {16, 24, 32, 48, 64, 128}) {
-        // Read by Qt's own PNG reader: left to find a reader, Qt loads every
-        // image plugin it has (and the JPEG library) to ask each of them.
-        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        if (const QImage image = reader.read(); !image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+        const QResource pixels(QStringLiteral(":/icons/%1.argb").arg(size));
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        if (pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != image.sizeInBytes()) continue;
+        std::memcpy(image.bits(), pixels.data(), static_cast<std::size_t>(image.sizeInBytes()));
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
     QApplication::setWindowIcon(icon);
 }
