@@ -13,14 +13,23 @@ namespace kobrix {
 
 namespace {
 
-// Connecting and closing again is all it takes: the servers see a client that
-// went away before it spoke.
+// The connection that answered, held until the program has its own: an X
+// server that sees its last client go resets itself (as Xvfb does when
+// xvfb-run starts it), and the program's own connection then waits for that.
+int heldConnection = -1;
+
+// Connecting is all it takes: the servers see a client that goes away again
+// before it has spoken.
 bool connectsTo(const sockaddr* address, socklen_t length, int family) {
     const int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
-    const bool connected = ::connect(fd, address, length) == 0;
-    ::close(fd);
-    return connected;
+    if (::connect(fd, address, length) != 0) {
+        ::close(fd);
+        return false;
+    }
+    letGoOfTheDisplay();
+    heldConnection = fd;
+    return true;
 }
 
 // `path` in the file system, or with `abstract` in Linux's abstract namespace.
@@ -90,6 +99,11 @@ std::vector<std::string> platformsOf(const std::string& list) {
 }
 
 }  // namespace
+
+void letGoOfTheDisplay() {
+    if (heldConnection >= 0) ::close(heldConnection);
+    heldConnection = -1;
+}
 
 std::optional<std::string> unreachableDisplay(const DisplaySettings& settings) {
     const std::string hint = " (on a machine without a display, run it as: xvfb-run -a kobrix)";

@@ -18,7 +18,10 @@ struct DisplaySettings {
 
 // Qt ends a program that cannot reach its display with an abort and a hint to
 // reinstall it. So the display is tried first: nothing when Qt can reach one
-// of the displays it would use, else the one line that says why not.
+// of the displays it would use, else the one line that says why not. The
+// display that answered stays connected until letGoOfTheDisplay(), called once
+// the QApplication has a connection of its own.
 std::optional<std::string> unreachableDisplay(const DisplaySettings& settings);
+void letGoOfTheDisplay();
 
 }  // namespace kobrix

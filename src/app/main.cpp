@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     kobrix::startAhead();
     qtHandler = qInstallMessageHandler(holdWhileStarting);
     QApplication app(argc, argv);
+    kobrix::letGoOfTheDisplay();
     passOnHeldMessages();
     QApplication::setApplicationName(QStringLiteral("KOBRIX"));
     kobrix::setUpApplication();

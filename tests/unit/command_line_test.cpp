@@ -161,6 +161,8 @@ public:
     ~Server() {
         if (fd_ >= 0) ::close(fd_);
     }
+    // The next client that connected.
+    int accept() const { return ::accept(fd_, nullptr, nullptr); }
     // The X display whose TCP port this is (6000 + its number).
     std::string xDisplay(const std::string& host) const { return host + ":" + std::to_string(port_ - 6000); }
 
@@ -209,6 +211,20 @@ TEST_F(Display, ReachedWhereQtWouldLookForIt) {
     for (const DisplaySettings& s : reachable) {
         EXPECT_EQ(unreachableDisplay(s), std::nullopt) << s.platform << " " << s.xDisplay << " " << s.waylandDisplay;
     }
+}
+
+// An X server that sees its last client go starts over, and the program's
+// own connection would wait for that: the check's client stays until then.
+TEST_F(Display, TheCheckStaysConnectedUntilTheProgramHasItsOwnConnection) {
+    const Server server = Server::unixSocket(runtime / "wayland-3");
+    ASSERT_EQ(unreachableDisplay({"", "", "wayland-3", runtime.string()}), std::nullopt);
+    const int client = server.accept();
+    ASSERT_GE(client, 0);
+    char byte = 0;
+    EXPECT_EQ(::recv(client, &byte, 1, MSG_DONTWAIT), -1) << "the check hung up at once";
+    letGoOfTheDisplay();
+    EXPECT_EQ(::recv(client, &byte, 1, 0), 0) << "the check is still connected";
+    ::close(client);
 }
 
 TEST_F(Display, UnreachableInOneLineThatSaysWhich) {
