@@ -289,64 +289,9 @@ void PictureWidget::draw(QPainter& painter, const PictureArt* art, bool stretche
     if (border) drawBorder(painter, rect, scale > 0 ? scaledStroke(1, scale) : 1);
 }
 
-PictureWidget::Drawing PictureWidget::drawAhead(const PictureArt* art, bool stretched, bool border, QSize size,
-                                                double scale, qreal density, QRgb ground) {
-    if (stretched) scale = 0;
-    const auto drawOnImage = [=] {
-        QImage image(size * density, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(density);
-        image.fill(QColor::fromRgba(ground));
-        QPainter painter(&image);
-        draw(painter, art, stretched, border, size, scale);
-        return image;
-    };
-    return {size, scale, density, ground, std::async(std::launch::async, drawOnImage).share()};
-}
-
-void PictureWidget::paintEvent(QPaintEvent* event) {
+void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (drawing_.image.valid()) {
-        const QWidget* under = parentWidget();
-        const QRgb ground = under != nullptr && under->autoFillBackground()
-                                ? under->palette().color(under->backgroundRole()).rgba()
-                                : qRgba(0, 0, 0, 0);
-        if (drawing_.size == size() && drawing_.scale == (stretched_ ? 0 : scale_) &&
-            drawing_.density == devicePixelRatio() && drawing_.ground == ground) {
-            painter.drawImage(QPoint(0, 0), drawing_.image.get());
-            // Once shown whole, the drawing has served: later paints, which
-            // are rare, draw afresh rather than keep its memory.
-            if (event->rect().contains(rect())) drawing_ = {};
-            return;
-        }
-        drawing_ = {};
-    }
     draw(painter, art_, stretched_, border_, size(), scale_);
-}
-
-void PictureWidget::hideEvent(QHideEvent* event) {
-    drawing_ = {};
-    GraphicWidget::hideEvent(event);
-}
-
-std::vector<std::pair<std::string_view, PictureWidget::Drawing>> drawPicturesAhead(const ScreenLayout& layout,
-                                                                                   double scale, qreal density) {
-    // The loader's rounding of a twip size to pixels; a size that came out
-    // otherwise would only leave the drawing unused.
-    const auto px = [scale](std::int64_t stored) { return scaled(designPixels(twips(stored)), scale); };
-    // A screen fills its background with its own colour.
-    const QRgb ground = parseColour(layout.background).value_or(0) | 0xFF000000u;
-    std::vector<std::pair<std::string_view, PictureWidget::Drawing>> drawings;
-    for (const ControlRow& row : layout.rows) {
-        if (row.kind != ControlKind::Image && row.kind != ControlKind::Picture) continue;
-        for (const PictureArt& art : layout.pictures) {
-            if (art.control != row.name) continue;
-            const Look look = parseLook(row.kind, row.look).look;
-            drawings.emplace_back(row.name, PictureWidget::drawAhead(&art, look.stretched, look.border,
-                                                                     QSize(px(row.geometry.c), px(row.geometry.d)),
-                                                                     scale, density, ground));
-        }
-    }
-    return drawings;
 }
 
 }  // namespace kobrix

@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <future>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -183,36 +182,14 @@ private:
 
 // A picture drawn by code: stretched to the widget, or at its natural size
 // (times the layout scale) from the upper-left corner and clipped.
-//
-// A drawing can be made ahead, on another thread, while the window appears;
-// the picture then copies it until it has painted it whole once. It is drawn
-// over the colour its screen fills in beneath it, so that the copy has the
-// very pixels a drawing straight onto the screen would have.
 class PictureWidget : public GraphicWidget {
 public:
     PictureWidget(QWidget* parent, const PictureArt* art, bool stretched, bool border)
         : GraphicWidget(parent), art_(art), stretched_(stretched), border_(border) {}
     const PictureArt* art() const { return art_; }
 
-    // The picture drawn for one size, layout scale and pixel density.
-    struct Drawing {
-        QSize size;
-        double scale = 0;  // 0 for a stretched picture, which does not depend on it
-        qreal density = 0;
-        QRgb ground = 0;  // the colour under the picture, or transparent
-        std::shared_future<QImage> image;
-    };
-    // Starts drawing on another thread; the art must draw with reentrant
-    // classes only (QPainter on an image, paths, fonts), as all of it does.
-    static Drawing drawAhead(const PictureArt* art, bool stretched, bool border, QSize size, double scale,
-                             qreal density, QRgb ground);
-    // Used by the paints while the widget has that size, scale and density,
-    // until one has painted all of it, or the widget is hidden.
-    void adopt(Drawing drawing) { drawing_ = std::move(drawing); }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     static void draw(QPainter& painter, const PictureArt* art, bool stretched, bool border, QSize size, double scale);
@@ -220,12 +197,6 @@ private:
     const PictureArt* art_;
     bool stretched_;
     bool border_;
-    Drawing drawing_;
 };
-
-// Draws the pictures of a screen ahead, on other threads, for the size its
-// table gives them at `scale`, before the screen itself is built.
-std::vector<std::pair<std::string_view, PictureWidget::Drawing>> drawPicturesAhead(const ScreenLayout& layout,
-                                                                                   double scale, qreal density);
 
 }  // namespace kobrix

@@ -11,7 +11,6 @@
 
 #include "layout/widgets.h"
 #include "shell/registry.h"
-#include "shell/start.h"
 
 namespace kobrix {
 
@@ -58,17 +57,10 @@ Shell::~Shell() {
 }
 
 void Shell::start() {
+    // START draws its pictures as it paints. (Drawn ahead on other threads
+    // while the window appeared, they brought its last pixel a few ms sooner
+    // but the window itself no sooner, for 1.3 MiB more at the peak.)
     show("START");
-    Screen* start = screen("START");
-    if (start == nullptr) return;
-    // The banner takes longer to draw than the window takes to appear: it is
-    // drawn on another thread meanwhile, for the size START has now. Started
-    // only once START is built, so that neither waits for the other's fonts.
-    for (auto& [name, drawing] : drawPicturesAhead(startLayout(), start->scale(), window_->devicePixelRatio())) {
-        if (const Control* control = start->find(name)) {
-            static_cast<PictureWidget*>(control->widget)->adopt(std::move(drawing));
-        }
-    }
 }
 
 Screen* Shell::screen(std::string_view name) const {

@@ -10,7 +10,6 @@
 
 #include "layout/fonts.h"
 #include "screens/screens.h"
-#include "shell/start.h"
 
 namespace kobrix {
 
@@ -130,7 +129,5 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makeStart(ScreenHost& host) { return makeScreen<Start>(host); }
-
-const ScreenLayout& startLayout() { return kLayout; }
 
 }  // namespace kobrix
