@@ -110,8 +110,8 @@ set(KOBRIX_ICON_FILES "")
 set(KOBRIX_WINDOW_ICON_FILES "")
 foreach(size ${KOBRIX_ICON_SIZES})
   list(APPEND KOBRIX_ICON_FILES "${KOBRIX_ICON_DIR}/${size}.png" "${KOBRIX_ICON_DIR}/${size}.argb")
-  # The window carries the sizes up to 128 pixels, as raw pixels stored as
-  # they are (src/shell/application.cpp).
+  # The window carries the sizes up to 128 pixels (every size goes to the
+  # window system whole), as raw pixels stored as they are.
   if(size LESS_EQUAL 128)
     list(APPEND KOBRIX_WINDOW_ICON_FILES "${KOBRIX_ICON_DIR}/${size}.argb")
   endif()

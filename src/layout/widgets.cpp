@@ -263,35 +263,28 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
     painter.drawRect(box);
 }
 
-void PictureWidget::draw(QPainter& painter, const PictureArt* art, bool stretched, bool border, QSize size,
-                         double scale) {
-    const QRect rect(QPoint(0, 0), size);
-    painter.setClipRect(rect);
-    if (art != nullptr) {
+void PictureWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setClipRect(rect());
+    if (art_ != nullptr) {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        if (stretched) {
-            painter.scale(size.width() / double(art->width), size.height() / double(art->height));
+        if (stretched_) {
+            painter.scale(width() / double(art_->width), height() / double(art_->height));
         } else {
             // A bordered picture sits in the middle of its frame.
-            if (border) {
-                painter.translate(std::max(0.0, (size.width() - art->width * scale) / 2),
-                                  std::max(0.0, (size.height() - art->height * scale) / 2));
+            if (border_) {
+                painter.translate(std::max(0.0, (width() - art_->width * scale_) / 2),
+                                  std::max(0.0, (height() - art_->height * scale_) / 2));
             }
-            painter.scale(scale, scale);
+            painter.scale(scale_, scale_);
         }
-        painter.setClipRect(QRectF(0, 0, art->width, art->height), Qt::IntersectClip);
-        art->draw(painter);
+        painter.setClipRect(QRectF(0, 0, art_->width, art_->height), Qt::IntersectClip);
+        art_->draw(painter);
         painter.restore();
     }
-    // A stretched picture's drawing does not depend on the scale; its border is the design's one pixel.
-    if (border) drawBorder(painter, rect, scale > 0 ? scaledStroke(1, scale) : 1);
-}
-
-void PictureWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    draw(painter, art_, stretched_, border_, size(), scale_);
+    if (border_) drawBorder(painter, rect(), scaledStroke(1, scale_));
 }
 
 }  // namespace kobrix

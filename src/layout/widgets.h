@@ -192,8 +192,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    static void draw(QPainter& painter, const PictureArt* art, bool stretched, bool border, QSize size, double scale);
-
     const PictureArt* art_;
     bool stretched_;
     bool border_;

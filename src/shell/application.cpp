@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -255,14 +257,18 @@ void setUpApplication() {
     // the window to its entry, and the entry's icon on the window itself.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kobrix.Kobrix"));
     QIcon icon;
-    // Sizes up to 128 pixels, which is as large as window managers show it:
-    // every size goes to the window system whole, and 256 pixels alone would
-    // be a quarter of a MiB held twice. The pixels are stored ready to use:
-    // decoding them from PNG files was a third of the work of setting up.
-    for (const int size : {16, 24, 32, 48, 64, 128}) {
-        const QResource pixels(QStringLiteral(":/icons/%1.argb").arg(size));
+    // The sizes the build stores (up to 128 pixels, as large as window managers
+    // show it: every size goes to the window system whole). The pixels are
+    // stored ready to use: decoding them from PNG files was a third of the
+    // work of setting up.
+    const QDir stored(QStringLiteral(":/icons"), QStringLiteral("*.argb"));
+    for (const QString& file : stored.entryList()) {
+        const int size = QFileInfo(file).baseName().toInt();
+        const QResource pixels(stored.filePath(file));
         QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        if (pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != image.sizeInBytes()) continue;
+        if (image.isNull() || pixels.compressionAlgorithm() != QResource::NoCompression ||
+            pixels.size() != image.sizeInBytes())
+            continue;
         std::memcpy(image.bits(), pixels.data(), static_cast<std::size_t>(image.sizeInBytes()));
         icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
