@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "layout/widgets.h"
 
@@ -127,14 +128,17 @@ std::string_view partOf(std::string_view screen, const Box& box) {
     return description;
 }
 
+// The controls each caption names, by caption.
+using NamedBy = std::unordered_map<const QWidget*, QObjectList>;
+
 // A menu's explanation stands right beside its button, on the same line.
-const Control* explanationOf(const Control& button, const std::vector<Control>& controls) {
+const Control* explanationOf(const Control& button, const std::vector<Control>& controls, const NamedBy& named) {
     constexpr long long kBeside = 300;
     const Box target = boxOf(button);
     for (const Control& label : controls) {
         if (!namesSomething(label) || label.container != button.container) continue;
         // A caption of a field or result beside a button is no explanation of it.
-        if (label.widget->property(kNamedByCaption).isValid()) continue;
+        if (named.count(label.widget) != 0) continue;
         const Box box = boxOf(label);
         if (box.top >= target.top && box.bottom <= target.bottom && box.left >= target.right - kSlack &&
             box.left - target.right <= kBeside) {
@@ -151,6 +155,7 @@ bool isResultLabel(const Control& control) {
 }
 
 void nameControlsForScreenReaders(std::string_view screen, const std::vector<Control>& controls) {
+    NamedBy named;
     for (const Control& control : controls) {
         const ControlKind kind = control.row->kind;
         if (kind == ControlKind::Image || kind == ControlKind::Picture) {
@@ -181,15 +186,13 @@ void nameControlsForScreenReaders(std::string_view screen, const std::vector<Con
         }
         if (best != nullptr) {
             control.widget->setAccessibleName(qs(best->row->text).trimmed());
-            QObjectList named = best->widget->property(kNamedByCaption).value<QObjectList>();
-            named.append(control.widget);
-            best->widget->setProperty(kNamedByCaption, QVariant::fromValue(named));
+            named[best->widget].append(control.widget);
         }
     }
 
     for (const Control& control : controls) {
         if (control.row->kind != ControlKind::Button) continue;
-        if (const Control* explanation = explanationOf(control, controls)) {
+        if (const Control* explanation = explanationOf(control, controls, named)) {
             control.widget->setAccessibleDescription(qs(explanation->row->text).trimmed());
         }
     }
@@ -200,31 +203,37 @@ void nameControlsForScreenReaders(std::string_view screen, const std::vector<Con
         if (!note->name.empty()) {
             control.widget->setAccessibleName(qs(note->name));
             // A name of its own no longer follows the caption beside it.
-            for (const Control& caption : controls) {
-                QObjectList named = caption.widget->property(kNamedByCaption).value<QObjectList>();
-                if (named.removeAll(control.widget) > 0) {
-                    caption.widget->setProperty(kNamedByCaption, QVariant::fromValue(named));
-                }
-            }
+            for (auto& [caption, controlsNamed] : named) controlsNamed.removeAll(control.widget);
         }
         if (!note->description.empty()) control.widget->setAccessibleDescription(qs(note->description));
     }
+    // Kept on the captions, so that a new caption text renames what they name.
+    for (const auto& [caption, controlsNamed] : named) {
+        const_cast<QWidget*>(caption)->setProperty(kNamedByCaption, QVariant::fromValue(controlsNamed));
+    }
 
     // Controls that share a name in different parts of one screen.
-    const auto nameOf = [](const Control& control) {
-        const QString name = control.widget->accessibleName();
-        return name.isEmpty() ? qs(control.row->text).trimmed() : name;
+    struct Heard {
+        QString name;
+        std::string_view part;
     };
+    std::vector<Heard> heard;
+    heard.reserve(controls.size());
     for (const Control& control : controls) {
-        const std::string_view part = partOf(screen, boxOf(control));
-        if (part.empty() || !control.widget->accessibleDescription().isEmpty()) continue;
-        const QString name = nameOf(control);
-        if (name.isEmpty()) continue;
-        const bool shared = std::any_of(controls.begin(), controls.end(), [&](const Control& other) {
-            return other.row->kind == control.row->kind && partOf(screen, boxOf(other)) != part &&
-                   nameOf(other) == name;
-        });
-        if (shared) control.widget->setAccessibleDescription(qs(part));
+        const QString name = control.widget->accessibleName();
+        heard.push_back({name.isEmpty() ? qs(control.row->text).trimmed() : name, partOf(screen, boxOf(control))});
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& control = controls[i];
+        if (heard[i].part.empty() || heard[i].name.isEmpty() || !control.widget->accessibleDescription().isEmpty()) {
+            continue;
+        }
+        bool shared = false;
+        for (std::size_t j = 0; j < controls.size() && !shared; ++j) {
+            shared = controls[j].row->kind == control.row->kind && heard[j].part != heard[i].part &&
+                     heard[j].name == heard[i].name;
+        }
+        if (shared) control.widget->setAccessibleDescription(qs(heard[i].part));
     }
 }
 

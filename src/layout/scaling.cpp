@@ -23,8 +23,13 @@ int scaled(double designLength, double scale) { return static_cast<int>(std::lro
 int scaledStroke(double designWidth, double scale) { return std::max(1, scaled(designWidth, scale)); }
 
 double drawingScale(const QWidget* widget) {
+    // The scale is set on windows and on the screens they hold, so only those
+    // are asked on the way up: reading a property searches the class's own
+    // properties first, and a control lies some levels deep.
     // A dialog's parent is the window it belongs to, so the walk reaches it too.
     for (const QWidget* at = widget; at != nullptr; at = at->parentWidget()) {
+        const QWidget* parent = at->parentWidget();
+        if (at != widget && !at->isWindow() && (parent == nullptr || !parent->isWindow())) continue;
         const QVariant scale = at->property(kScaleProperty);
         if (scale.isValid()) return scale.toDouble();
     }
