@@ -80,15 +80,17 @@ QFont scaledFont(const TypeFace& face, double scale) {
     return font;
 }
 
-QString breakLines(const QString& text, const QFont& font, double width) {
+QString breakLines(const QString& text, const QFont& font, double width, double* widest) {
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     QString lines;
+    if (widest != nullptr) *widest = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
+        if (widest != nullptr) *widest = std::max(*widest, line.naturalTextWidth());
         QString part = text.mid(line.textStart(), line.textLength());
         // The blank a line breaks at belongs to neither line.
         while (part.endsWith(QLatin1Char(' '))) part.chop(1);

@@ -26,6 +26,9 @@ QFont scaledFont(const TypeFace& face, double scale);
 
 // `text` broken at blanks, with line feeds, where Qt's own word wrap breaks it
 // in `width` pixels of this type; a word wider than that keeps a line of its own.
-QString breakLines(const QString& text, const QFont& font, double width);
+// `widest`, when given, is set to the width of the widest line as laid out in
+// the paragraph (a line measured alone may differ by the kerning of its last
+// letter with the blank it broke at).
+QString breakLines(const QString& text, const QFont& font, double width, double* widest = nullptr);
 
 }  // namespace kobrix

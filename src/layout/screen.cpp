@@ -1,6 +1,7 @@
 #include "layout/screen.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -378,6 +379,27 @@ void Screen::placeControl(const Control& control) {
     w->setGeometry(box);
 }
 
+namespace {
+
+// Whether the widest line of a label's text surely fits `room` pixels in
+// `font`, judged without laying the text out. Letters keep their unhinted
+// widths, which grow with the type's size but for rounding to 1/64 of a pixel
+// (each letter's width and its kerning, at either size).
+bool surelyFits(const Control& control, const QFont& font, double room) {
+    if (control.shownEms < 0) return false;
+    const double pixels = QFontInfo(font).pixelSize();
+    return control.shownEms * pixels + control.shownLetters / 128.0 <= room;
+}
+
+// The longest line of `lines`, in letters.
+int mostLetters(const QString& lines) {
+    qsizetype most = 0;
+    for (const auto& line : QStringView(lines).split(QLatin1Char('\n'))) most = std::max(most, line.size());
+    return static_cast<int>(most);
+}
+
+}  // namespace
+
 void Screen::placeLabel(const Control& control, QRect box) {
     auto* label = static_cast<TextLabel*>(control.widget);
     const Look& look = control.look;
@@ -390,7 +412,8 @@ void Screen::placeLabel(const Control& control, QRect box) {
     // Type at another size is not exactly as much wider as the layout: a
     // caption that would lose the edge of a letter to that takes the pixel it
     // needs (its size shows nowhere).
-    if (look.transparent && !control.shown.isEmpty()) {
+    if (look.transparent && !control.shown.isEmpty() &&
+        !surelyFits(control, label->font(), box.width() - 1 - insets.left() - insets.right())) {
         const QFontMetricsF metrics(label->font());
         const int needed =
             static_cast<int>(std::ceil(widestLine(control.shown, metrics) + insets.left() + insets.right()));
@@ -430,6 +453,7 @@ void Screen::decideLabel(Control& control) const {
     const QRectF stored = storedBox(*control.row);
     control.design = stored;
     control.shown = control.text;
+    control.shownEms = -1;
     if (control.text.isEmpty()) return;
     // Whole-pixel metrics: the design size is drawn at whole pixels.
     const QFont font = scaledFont(control.face, 1.0);
@@ -441,7 +465,20 @@ void Screen::decideLabel(Control& control) const {
     // A label breaks its text into lines at blanks only: a number is never
     // broken at its decimal point.
     const bool mayWrap = (!look.autosize || look.wrap) && control.text.contains(QLatin1Char(' '));
-    const auto wrap = [&] { control.shown = breakLines(control.text, font, stored.width() - frameWidth); };
+    const double typePixels = QFontInfo(font).pixelSize();
+    // What a line measured at this size may be short of its width at another:
+    // each letter's width and kerning rounded to 1/64 of a pixel here.
+    const auto bound = [&](double width, int letters) {
+        control.shownLetters = letters;
+        control.shownEms = (width + letters * 3 / 128.0) / typePixels;
+    };
+    const auto wrap = [&] {
+        double widest = 0;
+        control.shown = breakLines(control.text, font, stored.width() - frameWidth, &widest);
+        // A line measured alone loses the kerning of its last letter with the
+        // blank it broke at: far less than a tenth of the type's size.
+        bound(widest + typePixels / 10, mostLetters(control.shown));
+    };
     const auto linesHeight = [&] { return heightOfLines(control.shown, exact); };
 
     if (look.autosize) {
@@ -473,7 +510,10 @@ void Screen::decideLabel(Control& control) const {
     // A label with room for one line only keeps its text on that line.
     const bool oneLine = stored.height() - frameHeight < 2 * metrics.lineSpacing();
     if (mayWrap && !oneLine) return growDown();
-    const double needed = metrics.horizontalAdvance(control.text) + frameWidth + 1;
+    const double width = exact.horizontalAdvance(control.text);
+    bound(width, static_cast<int>(control.text.size()));
+    // In whole pixels, as the design size is drawn.
+    const double needed = std::floor(width + 0.5) + frameWidth + 1;
     if (needed <= stored.width() || !grows) return;
     const QRectF wider = widened(stored, needed, look);
     // Never across a line or frame it was drawn clear of: it takes another line instead.

@@ -52,6 +52,11 @@ struct Control {
     QRectF design;
     QString text;
     QString shown;
+    // At most the width of the widest line of `shown`, in ems of the type at
+    // the design size, and the most letters on a line: what a label's fit at
+    // another size is judged by before it is measured. Negative when not known.
+    double shownEms = -1;
+    int shownLetters = 0;
     int listRows = 0;
 };
 

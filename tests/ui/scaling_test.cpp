@@ -26,7 +26,7 @@ namespace {
 using test::NoHost;
 
 // Window sizes a user meets, and the scales they give (the design is 640 x 480).
-constexpr double kScales[] = {800 / 640.0, 1024 / 640.0, 2.0, 1080 / 480.0, 0.75};
+constexpr double kScales[] = {800 / 640.0, 1024 / 640.0, 2.0, 1080 / 480.0, 1440 / 480.0, 2160 / 480.0, 0.75};
 
 std::string where(const Screen& screen, const Control& control, double scale) {
     return std::string(screen.name()) + "." + std::string(control.row->name) + " at scale " + std::to_string(scale);
