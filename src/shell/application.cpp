@@ -261,8 +261,11 @@ void setUpApplication() {
     // show it: every size goes to the window system whole). The pixels are
     // stored ready to use: decoding them from PNG files was a third of the
     // work of setting up.
-    const QDir stored(QStringLiteral(":/icons"), QStringLiteral("*.argb"));
-    for (const QString& file : stored.entryList()) {
+    // Chosen by hand, not by a name filter: a filter is a regular expression,
+    // and compiling one brought in half a MiB of the expression library.
+    const QDir stored(QStringLiteral(":/icons"));
+    for (const QString& file : stored.entryList(QDir::Files, QDir::NoSort)) {
+        if (!file.endsWith(QLatin1String(".argb"))) continue;
         const int size = QFileInfo(file).baseName().toInt();
         const QResource pixels(stored.filePath(file));
         QImage image(size, size, QImage::Format_ARGB32_Premultiplied);

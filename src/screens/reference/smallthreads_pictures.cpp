@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <array>
 #include <cstdlib>
@@ -20,6 +19,23 @@ namespace {
 // row label keeps its text but is drawn as cells: each value goes to the
 // column its place in the text gives it, centred under that column's heading
 // as this program's typeface sets the heading.
+// Calls `use` with the start and the text of each run of non-blank characters
+// of `text` (blanks: ASCII white space).
+template <class Use>
+void forEachWord(const QString& text, Use&& use) {
+    const auto blank = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    for (qsizetype at = 0; at < text.size();) {
+        if (blank(text[at])) {
+            ++at;
+            continue;
+        }
+        qsizetype end = at;
+        while (end < text.size() && !blank(text[end])) ++end;
+        if (!use(at, text.mid(at, end - at))) return;
+        at = end;
+    }
+}
+
 class RowCells : public QObject {
 public:
     explicit RowCells(Screen& screen) : QObject(&screen), screen_(screen) {}
@@ -31,13 +47,11 @@ public:
         QPainter painter(row);
         painter.setFont(row->font());
         painter.setPen(row->palette().color(QPalette::WindowText));
-        static const QRegularExpression kValue(QStringLiteral("\\S+"));
-        for (auto it = kValue.globalMatch(row->text()); it.hasNext();) {
-            const QRegularExpressionMatch value = it.next();
-            const double centre = anchors[columnAt(value.capturedStart())] - row->x();
-            painter.drawText(QRectF(centre - 200, 0, 400, row->height()), Qt::AlignHCenter | Qt::AlignTop,
-                             value.captured());
-        }
+        forEachWord(row->text(), [&](qsizetype start, const QString& value) {
+            const double centre = anchors[columnAt(start)] - row->x();
+            painter.drawText(QRectF(centre - 200, 0, 400, row->height()), Qt::AlignHCenter | Qt::AlignTop, value);
+            return true;
+        });
         return true;
     }
 
@@ -67,12 +81,11 @@ private:
             const QString text = heading->text();
             std::array<double, 2> centres{};
             std::size_t n = 0;
-            static const QRegularExpression kWord(QStringLiteral("\\S+"));
-            for (auto it = kWord.globalMatch(text); it.hasNext() && n < centres.size(); ++n) {
-                const QRegularExpressionMatch word = it.next();
-                centres[n] = heading->x() + metrics.horizontalAdvance(text.left(word.capturedStart())) +
-                             metrics.horizontalAdvance(word.captured()) / 2;
-            }
+            forEachWord(text, [&](qsizetype start, const QString& word) {
+                centres[n++] =
+                    heading->x() + metrics.horizontalAdvance(text.left(start)) + metrics.horizontalAdvance(word) / 2;
+                return n < centres.size();
+            });
             return centres;
         };
         const auto threads = words("Label15");
