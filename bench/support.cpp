@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -23,14 +21,5 @@ void watchForMessages() {
 }
 
 int messagesShown() { return shown; }
-
-double peakMib() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-    }
-    return 0;
-}
 
 }  // namespace kobrix::bench

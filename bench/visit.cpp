@@ -5,15 +5,17 @@
 //     kobrix-bench-visit
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdio>
 
+#include "peak.h"
 #include "shell/application.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
-#include "support.h"
 
 namespace {
 
@@ -24,6 +26,26 @@ void settle(int ms) {
     while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// Closes any message box that opens (none should), and counts them. Not the
+// driver's answerer: that brings Qt's test library, which the program never loads.
+class BoxCloser : public QObject {
+public:
+    BoxCloser() {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++closed_;
+                box->accept();
+            }
+        });
+        timer_.start(10);
+    }
+    int closed() const { return closed_; }
+
+private:
+    QTimer timer_;
+    int closed_ = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -32,7 +54,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KOBRIX"));
     setUpApplication();
-    bench::watchForMessages();
+    const BoxCloser boxes;
     Shell shell({.onEnd = [] {}, .openPrinter = [] { return nullptr; }});
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         shell.window().setGeometry(screen->availableGeometry());
@@ -46,6 +68,6 @@ int main(int argc, char** argv) {
     }
     settle(200);
     std::printf("after all %zu screens: peak %.1f MiB\n", screenRegistry().size(), bench::peakMib());
-    if (bench::messagesShown() != 0) std::printf("(%d message boxes opened and were closed)\n", bench::messagesShown());
+    if (boxes.closed() != 0) std::printf("(%d message boxes opened and were closed)\n", boxes.closed());
     return 0;
 }
