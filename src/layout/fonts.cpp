@@ -65,9 +65,10 @@ void loadEmbeddedFonts() {
 
 QFont scaledFont(const TypeFace& face, double scale) {
     QFont font(QString::fromLatin1(kFamily));
-    // Qt takes fractional sizes only in points, which it turns into pixels at
-    // the display's own density; asking for the pixels' worth of points at
-    // that density gives the pixels wanted on any display.
+    // Asked in points, at the display's own density, so that the pixels are
+    // the same on any display. Qt's font engines come in whole pixels: the
+    // type is drawn at the nearest whole size, up to half a pixel off the
+    // layout's, which the placement of captions allows for.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
     font.setPointSizeF(std::max(0.5, pointsToPixels(face.points, scale) * 72.0 / dpi));

@@ -20,8 +20,9 @@ void readEmbeddedFontsAhead();
 // place and wrap text otherwise.
 inline constexpr const char* kFamily = "Kobrix Sans";
 
-// The type of a control at a layout scale, at the unrounded size the scaling
-// rule gives (8.25 points are 11 pixels at scale 1).
+// The type of a control at a layout scale, asked at the unrounded size the
+// scaling rule gives (8.25 points are 11 pixels at scale 1); Qt draws it at
+// the nearest whole pixel size.
 QFont scaledFont(const TypeFace& face, double scale);
 
 // `text` broken at blanks, with line feeds, where Qt's own word wrap breaks it

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 
 #include "layout/accessible_names.h"
 #include "layout/fonts.h"
@@ -110,11 +112,25 @@ bool isGraphic(ControlKind kind) {
            kind == ControlKind::Image;
 }
 
-void setColour(QWidget* widget, QPalette::ColorRole role, Rgb rgb) {
+struct Colour {
+    QPalette::ColorRole role;
+    std::optional<Rgb> rgb;  // none: the role keeps the colour it has
+};
+
+// Sets a widget's colours in one palette: each palette set is worked out
+// against the parent's again and tells the widget and its children.
+void setColours(QWidget* widget, std::initializer_list<Colour> colours) {
     QPalette palette = widget->palette();
-    palette.setColor(role, colourOf(rgb));
-    widget->setPalette(palette);
+    bool changed = false;
+    for (const Colour& colour : colours) {
+        if (!colour.rgb) continue;
+        palette.setColor(colour.role, colourOf(*colour.rgb));
+        changed = true;
+    }
+    if (changed) widget->setPalette(palette);
 }
+
+void setColour(QWidget* widget, QPalette::ColorRole role, Rgb rgb) { setColours(widget, {{role, rgb}}); }
 
 void setBackground(QWidget* widget, QPalette::ColorRole role, Rgb rgb) {
     setColour(widget, role, rgb);
@@ -176,11 +192,10 @@ void Screen::build() {
                                                  : look.right ? Qt::AlignRight
                                                               : Qt::AlignLeft;
                 label->setAlignment(horizontal | Qt::AlignTop);
-                setColour(label, QPalette::WindowText, look.text.value_or(kBlack));
-                if (!look.transparent) {
-                    setBackground(label, QPalette::Window,
-                                  look.back.value_or(palette().color(QPalette::Button).rgb() & 0xFFFFFF));
-                }
+                std::optional<Rgb> back;
+                if (!look.transparent) back = look.back.value_or(palette().color(QPalette::Button).rgb() & 0xFFFFFF);
+                setColours(label, {{QPalette::WindowText, look.text.value_or(kBlack)}, {QPalette::Window, back}});
+                if (back) label->setAutoFillBackground(true);
                 w = label;
                 break;
             }
@@ -191,8 +206,8 @@ void Screen::build() {
                 field->setCursorPosition(0);
                 if (look.centred) field->setAlignment(Qt::AlignCenter);
                 if (look.right) field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                setColour(field, QPalette::Base, look.back.value_or(kWhite));
-                setColour(field, QPalette::Text, look.text.value_or(kBlack));
+                setColours(field, {{QPalette::Base, look.back.value_or(kWhite)},
+                                   {QPalette::Text, look.text.value_or(kBlack)}});
                 w = field;
                 break;
             }
@@ -204,8 +219,8 @@ void Screen::build() {
             }
             case ControlKind::Frame: {
                 auto* frame = new QGroupBox(text, this);
-                if (look.back) setBackground(frame, QPalette::Window, *look.back);
-                if (look.text) setColour(frame, QPalette::WindowText, *look.text);
+                setColours(frame, {{QPalette::Window, look.back}, {QPalette::WindowText, look.text}});
+                if (look.back) frame->setAutoFillBackground(true);
                 w = frame;
                 break;
             }
@@ -213,8 +228,8 @@ void Screen::build() {
                 auto* option = new QRadioButton(text, this);
                 // A button fills from the button face; an option's back colour is its window colour.
                 option->setBackgroundRole(QPalette::Window);
-                if (look.back) setBackground(option, QPalette::Window, *look.back);
-                if (look.text) setColour(option, QPalette::WindowText, *look.text);
+                setColours(option, {{QPalette::Window, look.back}, {QPalette::WindowText, look.text}});
+                if (look.back) option->setAutoFillBackground(true);
                 option->setChecked(look.selected);
                 w = option;
                 break;
@@ -232,9 +247,10 @@ void Screen::build() {
             case ControlKind::List: {
                 auto* list = new EntryList(this);
                 // The blank below the last whole entry is the list's own white.
-                setBackground(list, QPalette::Window, look.back.value_or(kWhite));
-                setColour(list, QPalette::Base, look.back.value_or(kWhite));
-                setColour(list, QPalette::Text, look.text.value_or(kBlack));
+                setColours(list, {{QPalette::Window, look.back.value_or(kWhite)},
+                                  {QPalette::Base, look.back.value_or(kWhite)},
+                                  {QPalette::Text, look.text.value_or(kBlack)}});
+                list->setAutoFillBackground(true);
                 w = list;
                 break;
             }
