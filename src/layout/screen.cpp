@@ -401,9 +401,11 @@ namespace {
 // `font`, judged without laying the text out. Letters keep their unhinted
 // widths, which grow with the type's size but for rounding to 1/64 of a pixel
 // (each letter's width and its kerning, at either size).
-bool surelyFits(const Control& control, const QFont& font, double room) {
+bool surelyFits(const Control& control, const QFont& font, double scale, double room) {
     if (control.shownEms < 0) return false;
-    const double pixels = QFontInfo(font).pixelSize();
+    // The size the type is drawn at: Qt rounds the size asked to whole pixels;
+    // the larger of the two holds whether it does or not.
+    const double pixels = std::max<double>(QFontInfo(font).pixelSize(), pointsToPixels(control.face.points, scale));
     return control.shownEms * pixels + control.shownLetters / 128.0 <= room;
 }
 
@@ -429,7 +431,7 @@ void Screen::placeLabel(const Control& control, QRect box) {
     // caption that would lose the edge of a letter to that takes the pixel it
     // needs (its size shows nowhere).
     if (look.transparent && !control.shown.isEmpty() &&
-        !surelyFits(control, label->font(), box.width() - 1 - insets.left() - insets.right())) {
+        !surelyFits(control, label->font(), scale_, box.width() - 1 - insets.left() - insets.right())) {
         const QFontMetricsF metrics(label->font());
         const int needed =
             static_cast<int>(std::ceil(widestLine(control.shown, metrics) + insets.left() + insets.right()));
@@ -481,7 +483,9 @@ void Screen::decideLabel(Control& control) const {
     // A label breaks its text into lines at blanks only: a number is never
     // broken at its decimal point.
     const bool mayWrap = (!look.autosize || look.wrap) && control.text.contains(QLatin1Char(' '));
-    const double typePixels = QFontInfo(font).pixelSize();
+    // The smaller of the size asked and the size drawn: a width divided by it
+    // is never fewer ems than the type's.
+    const double typePixels = std::min<double>(QFontInfo(font).pixelSize(), pointsToPixels(control.face.points, 1.0));
     // What a line measured at this size may be short of its width at another:
     // each letter's width and kerning rounded to 1/64 of a pixel here.
     const auto bound = [&](double width, int letters) {
