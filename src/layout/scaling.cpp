@@ -1,15 +1,21 @@
 #include "layout/scaling.h"
 
-#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace kobrix {
 
 namespace {
-constexpr const char* kScaleProperty = "kobrixDrawingScale";
+// The scales set, by widget. Asked for every frame and bevel the style
+// draws: a look-up here is a hash, where reading a dynamic property is a
+// search through the class's own properties first.
+std::unordered_map<const QWidget*, double>& scalesSet() {
+    static std::unordered_map<const QWidget*, double> scales;
+    return scales;
+}
 }  // namespace
 
 Fit fitFor(int width, int height) {
@@ -23,19 +29,19 @@ int scaled(double designLength, double scale) { return static_cast<int>(std::lro
 int scaledStroke(double designWidth, double scale) { return std::max(1, scaled(designWidth, scale)); }
 
 double drawingScale(const QWidget* widget) {
-    // The scale is set on windows and on the screens they hold, so only those
-    // are asked on the way up: reading a property searches the class's own
-    // properties first, and a control lies some levels deep.
+    const auto& scales = scalesSet();
     // A dialog's parent is the window it belongs to, so the walk reaches it too.
     for (const QWidget* at = widget; at != nullptr; at = at->parentWidget()) {
-        const QWidget* parent = at->parentWidget();
-        if (at != widget && !at->isWindow() && (parent == nullptr || !parent->isWindow())) continue;
-        const QVariant scale = at->property(kScaleProperty);
-        if (scale.isValid()) return scale.toDouble();
+        if (const auto it = scales.find(at); it != scales.end()) return it->second;
     }
     return 1.0;
 }
 
-void setDrawingScale(QWidget* widget, double scale) { widget->setProperty(kScaleProperty, scale); }
+void setDrawingScale(QWidget* widget, double scale) {
+    const bool added = scalesSet().insert_or_assign(widget, scale).second;
+    if (added) {
+        QObject::connect(widget, &QObject::destroyed, widget, [widget] { scalesSet().erase(widget); });
+    }
+}
 
 }  // namespace kobrix

@@ -37,8 +37,6 @@ constexpr double pointsToPixels(double points, double scale) { return points * 9
 // The scale a widget is drawn at: that of the screen or window it lies in,
 // 1 outside them. The style and the message box ask it.
 double drawingScale(const QWidget* widget);
-// Sets the scale of a window or of a widget that lies directly in one (a
-// screen): the only places drawingScale looks.
 void setDrawingScale(QWidget* widget, double scale);
 
 }  // namespace kobrix
