@@ -1,6 +1,7 @@
 // CONVERTER's widgets made by plain Qt calls, one block per control, as a
 // hand-written window would make them: the yardstick for the loader, which
-// builds the same widgets from the screen's table.
+// builds the same widgets from the screen's table. They are named and
+// described for screen readers as the loader names them.
 
 #include "converter_direct.h"
 
@@ -52,6 +53,7 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QPushButton(QStringLiteral("RESET"), parent);
         w->setObjectName(QStringLiteral("Command6"));
+        w->setAccessibleDescription(QStringLiteral("circle"));
         w->setAutoDefault(false);
         w->setFont(font(8.25, true, scale));
         w->setGeometry(offsetX + px(8160, scale), px(240, scale), px(1215, scale), px(495, scale));
@@ -59,6 +61,7 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QPushButton(QStringLiteral("RESET"), parent);
         w->setObjectName(QStringLiteral("Command5"));
+        w->setAccessibleDescription(QStringLiteral("box"));
         w->setAutoDefault(false);
         w->setFont(font(8.25, true, scale));
         w->setGeometry(offsetX + px(8040, scale), px(2880, scale), px(1215, scale), px(495, scale));
@@ -66,6 +69,7 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QPushButton(QStringLiteral("RESET"), parent);
         w->setObjectName(QStringLiteral("Command4"));
+        w->setAccessibleDescription(QStringLiteral("drum"));
         w->setAutoDefault(false);
         w->setFont(font(8.25, true, scale));
         w->setGeometry(offsetX + px(8040, scale), px(5160, scale), px(1215, scale), px(495, scale));
@@ -73,6 +77,8 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QLineEdit(parent);
         w->setObjectName(QStringLiteral("Text8"));
+        w->setAccessibleName(QStringLiteral("DIAMETER IN INCHES"));
+        w->setAccessibleDescription(QStringLiteral("drum"));
         w->setMaxLength(65535);
         setColour(w, QPalette::Base, Qt::white);
         setColour(w, QPalette::Text, Qt::black);
@@ -82,6 +88,8 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QLineEdit(parent);
         w->setObjectName(QStringLiteral("Text7"));
+        w->setAccessibleName(QStringLiteral("HEIGHT IN INCHES"));
+        w->setAccessibleDescription(QStringLiteral("drum"));
         w->setMaxLength(65535);
         setColour(w, QPalette::Base, Qt::white);
         setColour(w, QPalette::Text, Qt::black);
@@ -91,6 +99,7 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QLineEdit(parent);
         w->setObjectName(QStringLiteral("Text6"));
+        w->setAccessibleName(QStringLiteral("DEPTH IN INCHES"));
         w->setMaxLength(65535);
         setColour(w, QPalette::Base, Qt::white);
         setColour(w, QPalette::Text, Qt::black);
@@ -100,6 +109,8 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QLineEdit(parent);
         w->setObjectName(QStringLiteral("Text5"));
+        w->setAccessibleName(QStringLiteral("HEIGHT IN INCHES"));
+        w->setAccessibleDescription(QStringLiteral("box"));
         w->setMaxLength(65535);
         setColour(w, QPalette::Base, Qt::white);
         setColour(w, QPalette::Text, Qt::black);
@@ -109,6 +120,7 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QLineEdit(parent);
         w->setObjectName(QStringLiteral("Text4"));
+        w->setAccessibleName(QStringLiteral("WIDTH IN INCHES"));
         w->setMaxLength(65535);
         setColour(w, QPalette::Base, Qt::white);
         setColour(w, QPalette::Text, Qt::black);
@@ -118,6 +130,7 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QLineEdit(parent);
         w->setObjectName(QStringLiteral("Text3"));
+        w->setAccessibleName(QStringLiteral("CIRCUMFERENCE IN INCHES"));
         w->setMaxLength(65535);
         setColour(w, QPalette::Base, Qt::white);
         setColour(w, QPalette::Text, Qt::black);
@@ -148,6 +161,7 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QLineEdit(parent);
         w->setObjectName(QStringLiteral("Text2"));
+        w->setAccessibleName(QStringLiteral("AREA IN SQUARE INCHES"));
         w->setMaxLength(65535);
         setColour(w, QPalette::Base, Qt::white);
         setColour(w, QPalette::Text, Qt::black);
@@ -157,6 +171,8 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QLineEdit(parent);
         w->setObjectName(QStringLiteral("Text1"));
+        w->setAccessibleName(QStringLiteral("DIAMETER IN INCHES"));
+        w->setAccessibleDescription(QStringLiteral("circle"));
         w->setMaxLength(65535);
         setColour(w, QPalette::Base, Qt::white);
         setColour(w, QPalette::Text, Qt::black);
@@ -166,6 +182,7 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QLabel(QStringLiteral("CAPACITY IN GALLONS"), parent);
         w->setObjectName(QStringLiteral("Label22"));
+        w->setAccessibleDescription(QStringLiteral("drum"));
         w->setTextFormat(Qt::PlainText);
         w->setIndent(0);
         w->setMargin(0);
@@ -178,6 +195,8 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QLabel(QStringLiteral(""), parent);
         w->setObjectName(QStringLiteral("Label21"));
+        w->setAccessibleName(QStringLiteral("CAPACITY IN GALLONS"));
+        w->setAccessibleDescription(QStringLiteral("drum"));
         w->setTextFormat(Qt::PlainText);
         w->setIndent(0);
         w->setMargin(0);
@@ -193,6 +212,7 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QLabel(QStringLiteral(""), parent);
         w->setObjectName(QStringLiteral("Label20"));
+        w->setAccessibleName(QStringLiteral("CAPACITY IN CUBIC INCHES"));
         w->setTextFormat(Qt::PlainText);
         w->setIndent(0);
         w->setMargin(0);
@@ -232,6 +252,7 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QLabel(QStringLiteral("DIAMETER IN INCHES"), parent);
         w->setObjectName(QStringLiteral("Label17"));
+        w->setAccessibleDescription(QStringLiteral("drum"));
         w->setTextFormat(Qt::PlainText);
         w->setIndent(0);
         w->setMargin(0);
@@ -244,6 +265,7 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QLabel(QStringLiteral("HEIGHT IN INCHES"), parent);
         w->setObjectName(QStringLiteral("Label16"));
+        w->setAccessibleDescription(QStringLiteral("drum"));
         w->setTextFormat(Qt::PlainText);
         w->setIndent(0);
         w->setMargin(0);
@@ -308,6 +330,8 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QLabel(QStringLiteral(""), parent);
         w->setObjectName(QStringLiteral("Label12"));
+        w->setAccessibleName(QStringLiteral("CAPACITY IN GALLONS"));
+        w->setAccessibleDescription(QStringLiteral("box"));
         w->setTextFormat(Qt::PlainText);
         w->setIndent(0);
         w->setMargin(0);
@@ -323,6 +347,7 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QLabel(QStringLiteral("CAPACITY IN GALLONS"), parent);
         w->setObjectName(QStringLiteral("Label11"));
+        w->setAccessibleDescription(QStringLiteral("box"));
         w->setTextFormat(Qt::PlainText);
         w->setIndent(0);
         w->setMargin(0);
@@ -335,6 +360,7 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QLabel(QStringLiteral(""), parent);
         w->setObjectName(QStringLiteral("Label10"));
+        w->setAccessibleName(QStringLiteral("VOLUME IN CUBIC INCHES"));
         w->setTextFormat(Qt::PlainText);
         w->setIndent(0);
         w->setMargin(0);
@@ -386,6 +412,7 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QLabel(QStringLiteral("HEIGHT IN INCHES"), parent);
         w->setObjectName(QStringLiteral("Label6"));
+        w->setAccessibleDescription(QStringLiteral("box"));
         w->setTextFormat(Qt::PlainText);
         w->setIndent(0);
         w->setMargin(0);
@@ -434,6 +461,7 @@ std::unique_ptr<QWidget> buildConverterDirect(QWidget* window, double scale, int
     {
         auto* w = new QLabel(QStringLiteral("DIAMETER IN INCHES"), parent);
         w->setObjectName(QStringLiteral("Label2"));
+        w->setAccessibleDescription(QStringLiteral("circle"));
         w->setTextFormat(Qt::PlainText);
         w->setIndent(0);
         w->setMargin(0);
