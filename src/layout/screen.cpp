@@ -430,6 +430,7 @@ void Screen::placeLabel(const Control& control, QRect box) {
     // Type at another size is not exactly as much wider as the layout: a
     // caption that would lose the edge of a letter to that takes the pixel it
     // needs (its size shows nowhere).
+    // Judged first with a pixel to spare; measured only when that is not sure.
     if (look.transparent && !control.shown.isEmpty() &&
         !surelyFits(control, label->font(), scale_, box.width() - 1 - insets.left() - insets.right())) {
         const QFontMetricsF metrics(label->font());
