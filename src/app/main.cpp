@@ -30,12 +30,14 @@ std::string environment(const char* name) {
 std::vector<QString> heldMessages;
 QtMessageHandler qtHandler = nullptr;
 
+[[noreturn]] void cannotStart(const char* why) {
+    std::fprintf(stderr, "kobrix: cannot connect to the display: %s\n", why);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtFatalMsg) {
-        std::fputs("kobrix: cannot connect to the display: Qt could not start its window system\n", stderr);
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
+    if (type == QtFatalMsg) cannotStart("Qt could not start its window system");
     heldMessages.push_back(qFormatLogMessage(type, context, message));
 }
 
@@ -71,6 +73,10 @@ int main(int argc, char** argv) {
     qtHandler = qInstallMessageHandler(holdWhileStarting);
     QApplication app(argc, argv);
     kobrix::letGoOfTheDisplay();
+    // A platform can start without a screen to show anything on (linuxfb
+    // without a framebuffer): the first window would end the program with an
+    // abort.
+    if (QGuiApplication::primaryScreen() == nullptr) cannotStart("the window system has no screen");
     passOnHeldMessages();
     QApplication::setApplicationName(QStringLiteral("KOBRIX"));
     kobrix::setUpApplication();

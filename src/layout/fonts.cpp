@@ -21,11 +21,18 @@ namespace kobrix {
 
 namespace {
 
+// Reading fontconfig's configuration and caches is the longest part of
+// setting up fonts. fontconfig is thread-safe and knows nothing of Qt, so it
+// can read them on a thread of its own while Qt opens the display; the font
+// database then finds them loaded when the first widget asks for a font.
+// Nothing of Qt runs on that thread: Qt takes the first thread that touches
+// it as its main thread.
+std::future<void>& fontconfigAhead() {
+    static std::future<void> loaded;
+    return loaded;
+}
+
 std::vector<QByteArray> readFontFiles() {
-    // Reading fontconfig's configuration and caches is the longest part of
-    // setting up fonts; done here, ahead, the font database finds it loaded
-    // when the first widget asks for a font.
-    FcInit();
     std::vector<QByteArray> fonts;
     for (const char* file : {":/fonts/KobrixSans-Regular.ttf", ":/fonts/KobrixSans-Bold.ttf",
                              ":/fonts/KobrixSans-Italic.ttf", ":/fonts/KobrixSans-BoldItalic.ttf"}) {
@@ -43,21 +50,16 @@ std::vector<QByteArray> readFontFiles() {
     return fonts;
 }
 
-std::future<std::vector<QByteArray>>& fontsAhead() {
-    static std::future<std::vector<QByteArray>> fonts;
-    return fonts;
-}
-
 }  // namespace
 
-void readEmbeddedFontsAhead() {
-    if (!fontsAhead().valid()) fontsAhead() = std::async(std::launch::async, readFontFiles);
+void readFontconfigAhead() {
+    if (!fontconfigAhead().valid()) fontconfigAhead() = std::async(std::launch::async, [] { FcInit(); });
 }
 
 void loadEmbeddedFonts() {
     static const bool loaded = [] {
-        const std::vector<QByteArray> fonts = fontsAhead().valid() ? fontsAhead().get() : readFontFiles();
-        for (const QByteArray& font : fonts) QFontDatabase::addApplicationFontFromData(font);
+        if (fontconfigAhead().valid()) fontconfigAhead().wait();
+        for (const QByteArray& font : readFontFiles()) QFontDatabase::addApplicationFontFromData(font);
         return true;
     }();
     (void)loaded;

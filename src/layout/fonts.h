@@ -10,10 +10,10 @@ namespace kobrix {
 // Registers the typeface the program carries (once; later calls do nothing).
 void loadEmbeddedFonts();
 
-// Starts reading fontconfig's configuration and unpacking the typeface's
-// files on another thread, for loadEmbeddedFonts to register; needs no
-// QApplication, so that the work overlaps the connection to the display.
-void readEmbeddedFontsAhead();
+// Starts reading fontconfig's configuration on a thread that touches nothing
+// of Qt, so that the work overlaps the connection to the display; safe before
+// QApplication exists. loadEmbeddedFonts waits for it.
+void readFontconfigAhead();
 
 // Liberation Sans, renamed as the build embeds it (KOBRIX_FONT_FAMILY there),
 // so that an installed Liberation Sans of another version cannot take its

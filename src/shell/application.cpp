@@ -1,7 +1,6 @@
 #include "shell/application.h"
 
 #include <QApplication>
-#include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -17,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <future>
 
 #include "layout/accessible_names.h"
 #include "layout/fonts.h"
@@ -279,13 +277,11 @@ void setUpApplication() {
 }
 
 void startAhead() {
-    readEmbeddedFontsAhead();
-    // The accessibility bridge waits for this connection when the first
-    // screen is built; made meanwhile, it is there by then. (Where the desktop
-    // has no bus, one is looked for or started, which takes longer still.)
-    static const std::future<bool> connected =
-        std::async(std::launch::async, [] { return QDBusConnection::sessionBus().isConnected(); });
-    (void)connected;
+    // Only what touches nothing of Qt may go ahead of QApplication: Qt makes
+    // the first thread that touches it its main thread, and a window made on
+    // another thread stays black. The session bus, which the accessibility
+    // bridge connects to as START is built, is left to Qt for that reason.
+    readFontconfigAhead();
 }
 
 }  // namespace kobrix

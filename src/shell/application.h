@@ -7,9 +7,9 @@ namespace kobrix {
 // the name of its desktop file.
 void setUpApplication();
 
-// What a program does first, before its QApplication exists: the embedded
-// fonts read and the session bus connected on threads of their own, while the
-// display is opened.
+// What a program does first, before its QApplication exists: fontconfig's
+// configuration read on a thread of its own (one that never touches Qt) while
+// the display is opened.
 void startAhead();
 
 }  // namespace kobrix

@@ -61,6 +61,13 @@ case_ 1 '' '^kobrix: cannot connect to the display :4711 ' -- -display :4711
 case_ 1 '' '^kobrix: cannot connect to the display wayland-4711 ' WAYLAND_DISPLAY=wayland-4711 XDG_RUNTIME_DIR="$scratch" --
 # A window system Qt cannot start: its abort becomes the same one line.
 case_ 1 '' '^kobrix: cannot connect to the display' QT_QPA_PLATFORM=no-such-platform --
+# Platforms that need no display server but a device: without one, the same
+# line, never an abort. linuxfb starts without a screen when its framebuffer
+# cannot be opened, and the first window would abort.
+case_ 1 '' '^kobrix: cannot connect to the display' -- -platform linuxfb:fb=/nonexistent/fb0
+case_ 1 '' '^kobrix: cannot connect to the display' QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0 --
+case_ 1 '' '^kobrix: cannot connect to the display' QT_QPA_EGLFS_INTEGRATION=none -- -platform eglfs
+case_ 1 '' '^kobrix: cannot connect to the display wayland-0' XDG_RUNTIME_DIR="$scratch" -- -platform wayland
 
 [ "$failures" -eq 0 ] && echo "every command line case passed"
 exit $((failures > 0))
