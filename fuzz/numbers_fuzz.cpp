@@ -40,6 +40,8 @@ Wide referenceProduct(std::int64_t a, std::int64_t b) {
     return negative ? -quotient : quotient;
 }
 
+bool onlyBlanks(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+
 template <class T>
 T take(const std::uint8_t*& data, std::size_t& size) {
     T value{};
@@ -77,6 +79,36 @@ void textProperties(std::string_view text) {
         check(kobrix::strictFixed(text).ok() == false || !std::isfinite(lenient),
               "strict four-decimal conversion takes no text that strict conversion refuses");
     }
+}
+
+// A fraction or mixed number built from whole parts, written in each of the
+// ways the readers take (sign, blanks or a dash, blanks around the "/").
+void fractionProperties(std::uint32_t whole, std::uint32_t numerator, std::uint32_t denominator, std::uint8_t form,
+                        std::string_view tail) {
+    if (denominator == 0) return;
+    const bool negative = (form & 1) != 0;
+    const bool mixed = (form & 2) != 0;
+    std::string text = negative ? "-" : "";
+    if (mixed) text += std::to_string(whole) + ((form & 4) != 0 ? "-" : " \t ");
+    text += std::to_string(numerator) + ((form & 8) != 0 ? " / " : "/") + std::to_string(denominator);
+    const double magnitude =
+        (mixed ? static_cast<double>(whole) : 0.0) + static_cast<double>(numerator) / static_cast<double>(denominator);
+    const double value = negative ? -magnitude : magnitude;
+    const auto strict = kobrix::strictNumber(text);
+    check(strict.ok() && *strict == value, "a fraction is whole + numerator / denominator in doubles");
+    // The exact quotient in ten-thousandths, halves to even, worked on the magnitude.
+    const Wide scaled = ((mixed ? Wide{whole} * denominator : 0) + numerator) * 10000;
+    Wide units = scaled / denominator;
+    const Wide twice = scaled % denominator * 2;
+    if (twice > denominator || (twice == denominator && units % 2 == 1)) ++units;
+    const auto fixed = kobrix::strictFixed(text);
+    check(fixed.ok() && fixed->units() == (negative ? -units : units),
+          "a fraction read straight to four decimals is its exact quotient rounded half-even");
+    // Only a digit right after the denominator would belong to the fraction.
+    if (tail.empty() || (tail.front() >= '0' && tail.front() <= '9')) return;
+    check(kobrix::readNumber(std::string(text) += tail) == value, "the lenient reader takes a leading fraction");
+    check(!kobrix::strictNumber(std::string(text) += tail).ok() || onlyBlanks(tail),
+          "strict conversion takes nothing after a fraction but blanks");
 }
 
 void doubleProperties(double x) {
@@ -147,5 +179,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto k = take<std::int64_t>(from, again);
     fixedProperties(a, b, k);
     divisionProperties(x, y);
+    std::size_t rest = size;
+    const std::uint8_t* parts = data;
+    const auto whole = take<std::uint32_t>(parts, rest);
+    const auto numerator = take<std::uint32_t>(parts, rest);
+    const auto denominator = take<std::uint32_t>(parts, rest);
+    const auto form = take<std::uint8_t>(parts, rest);
+    fractionProperties(whole, numerator, denominator, form,
+                       std::string_view(reinterpret_cast<const char*>(parts), rest));
     return 0;
 }

@@ -135,6 +135,123 @@ Result<ScannedNumber> scanWhole(std::string_view text) {
     return s;
 }
 
+std::size_t skipDigits(std::string_view text, std::size_t i) {
+    while (i < text.size() && isDigit(text[i])) ++i;
+    return i;
+}
+
+std::size_t skipBlanks(std::string_view text, std::size_t i) {
+    while (i < text.size() && isBlank(text[i])) ++i;
+    return i;
+}
+
+std::string_view withoutLeadingZeros(std::string_view digits) {
+    while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
+    return digits;
+}
+
+// An inch size as it is written: "3/8", "1 1/2", "1-1/4". The parts are
+// digit runs only, so that "1.5/2" and "1e3/2" stay decimals.
+struct ScannedFraction {
+    bool found = false;
+    std::size_t end = 0;  // one past the denominator's last digit
+    bool negative = false;
+    std::string_view whole;  // empty for a plain fraction
+    std::string_view numerator;
+    std::string_view denominator;
+};
+
+// Digits, blanks, "/", blanks, digits from `at`; a zero denominator makes no fraction.
+bool fractionAt(std::string_view text, std::size_t at, ScannedFraction& f) {
+    const std::size_t numeratorEnd = skipDigits(text, at);
+    if (numeratorEnd == at) return false;
+    const std::size_t slash = skipBlanks(text, numeratorEnd);
+    if (slash == text.size() || text[slash] != '/') return false;
+    const std::size_t from = skipBlanks(text, slash + 1);
+    const std::size_t to = skipDigits(text, from);
+    const std::string_view denominator = text.substr(from, to - from);
+    if (withoutLeadingZeros(denominator).empty()) return false;
+    f.found = true;
+    f.end = to;
+    f.numerator = text.substr(at, numeratorEnd - at);
+    f.denominator = denominator;
+    return true;
+}
+
+ScannedFraction scanFraction(std::string_view text) {
+    ScannedFraction f;
+    std::size_t i = skipBlanks(text, 0);
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        f.negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t wholeEnd = skipDigits(text, i);
+    if (wholeEnd == i) return f;
+    // A mixed number: the whole part, then blanks or exactly one "-", then a fraction.
+    std::size_t next = skipBlanks(text, wholeEnd);
+    if (next == wholeEnd && next < text.size() && text[next] == '-') ++next;
+    if (next > wholeEnd && fractionAt(text, next, f)) {
+        f.whole = text.substr(i, wholeEnd - i);
+        return f;
+    }
+    fractionAt(text, i, f);
+    return f;
+}
+
+double digitsToDouble(std::string_view digits) {
+    ScannedNumber s;
+    s.hasDigits = true;
+    s.digits = withoutLeadingZeros(digits);
+    return toDouble(s);
+}
+
+// whole + numerator / denominator in doubles, the sign on all of it. Parts
+// too long for a double make an infinity; both of a fraction so long would
+// make NaN, and count as beyond the range too.
+double fractionToDouble(const ScannedFraction& f) {
+    double value = digitsToDouble(f.whole) + digitsToDouble(f.numerator) / digitsToDouble(f.denominator);
+    if (std::isnan(value)) value = HUGE_VAL;
+    return f.negative ? -value : value;
+}
+
+UInt128 digitsToWide(std::string_view digits) {
+    UInt128 value = 0;
+    for (const char c : digits) value = value * 10 + static_cast<unsigned>(c - '0');
+    return value;
+}
+
+// The exact quotient in ten-thousandths, exact halves to the even digit.
+// Parts of up to kExactDigits digits (leading zeros aside) keep every step
+// below 2^128; longer ones are too large, except a denominator so much longer
+// than the numerator that the fraction is below 0.00001 and rounds to 0.
+Result<Fixed> fractionToFixed(const ScannedFraction& f) {
+    constexpr std::size_t kExactDigits = 30;
+    const std::string_view whole = withoutLeadingZeros(f.whole);
+    const std::string_view numerator = withoutLeadingZeros(f.numerator);
+    const std::string_view denominator = withoutLeadingZeros(f.denominator);
+    // Beyond 20 digits the whole part alone is past the range.
+    if (whole.size() > 20 || numerator.size() > kExactDigits) return Failure{kTooLarge};
+    UInt128 units = digitsToWide(whole) * Fixed::kScale;
+    if (denominator.size() <= numerator.size() + 5) {
+        if (denominator.size() > kExactDigits) return Failure{kTooLarge};
+        const UInt128 n = digitsToWide(numerator);
+        const UInt128 d = digitsToWide(denominator);
+        const UInt128 scaled = n % d * Fixed::kScale;
+        UInt128 places = scaled / d;
+        const UInt128 twice = scaled % d * 2;
+        if (twice > d || (twice == d && (places & 1) != 0)) ++places;
+        units += n / d * Fixed::kScale + places;
+    }
+    if (units > static_cast<UInt128>(kMaxUnits) + 1) return Failure{kTooLarge};
+    return fromWide(f.negative ? -static_cast<Int128>(units) : static_cast<Int128>(units));
+}
+
+// A fraction that is the whole text, blanks around it allowed.
+bool wholeFraction(std::string_view text, ScannedFraction& f) {
+    f = scanFraction(text);
+    return f.found && onlyBlanksFrom(text, f.end);
+}
+
 }  // namespace
 
 Result<Fixed> Fixed::fromInt(std::int64_t whole) { return fromWide(Int128{whole} * kScale); }
@@ -198,16 +315,27 @@ Result<Fixed> operator*(Fixed a, Fixed b) {
     return fromWide(divideRoundHalfEven(product, Fixed::kScale));
 }
 
-double readNumber(std::string_view text) { return toDouble(scan(text)); }
+double readNumber(std::string_view text) {
+    const ScannedFraction f = scanFraction(text);
+    if (f.found) return fractionToDouble(f);
+    return toDouble(scan(text));
+}
 
 Result<double> strictNumber(std::string_view text) {
-    KOBRIX_TRY(const ScannedNumber s, scanWhole(text));
-    const double value = toDouble(s);
+    ScannedFraction f;
+    double value = 0;
+    if (wholeFraction(text, f)) {
+        value = fractionToDouble(f);
+    } else {
+        KOBRIX_TRY(const ScannedNumber s, scanWhole(text));
+        value = toDouble(s);
+    }
     if (std::isinf(value)) return Failure{kTooLarge};
     return value;
 }
 
 Result<Fixed> strictFixed(std::string_view text) {
+    if (ScannedFraction f; wholeFraction(text, f)) return fractionToFixed(f);
     KOBRIX_TRY(const ScannedNumber s, scanWhole(text));
     if (s.digits.empty()) return Fixed{};
     // units = digits x 10^(exponent + 4), rounded half-even when that power is negative.

@@ -53,16 +53,26 @@ inline Result<Fixed> toFixed(double value) { return Fixed::fromDouble(value); }
 // The leading number of a text: blanks, a sign, digits with one ".", and an
 // exponent (E or e, then an optional sign and at least one digit). Reading
 // stops at the first character that does not fit; no number at all reads 0.
+// Inch sizes are taken as they are written: a fraction (digits, "/", digits,
+// blanks allowed around the "/", the denominator not 0) or a mixed number
+// (digits, then blanks or one "-", then a fraction) after the blanks and the
+// sign is the leading number, whole + numerator / denominator in doubles
+// with the sign on all of it ("3/8\"" reads 0.375, "-1-1/2" reads -1.5);
+// "1/0", "1.5/2" and "1 2" are no fractions and read 1, 1.5 and 1.
 // Never fails: a number beyond the double range reads as an infinity.
 double readNumber(std::string_view text);
 
 // The whole text (blanks around it allowed) must be one number in the form
-// readNumber takes; anything else fails with kNotANumber, a number beyond
-// the double range with kTooLarge.
+// readNumber takes, a fraction or mixed number included; anything else
+// ("1/2/3", "1/0") fails with kNotANumber, a number beyond the double range
+// with kTooLarge.
 Result<double> strictNumber(std::string_view text);
 
 // As strictNumber, but rounded from the decimal digits themselves straight
-// to four decimals ("0.00015" is 0.0002), never through a double.
+// to four decimals ("0.00015" is 0.0002), never through a double; a fraction
+// is its exact quotient so rounded ("1/32" is 0.0312). A numerator or
+// denominator of more than 30 digits (leading zeros aside) is kTooLarge,
+// unless the denominator is so much longer that the fraction rounds to 0.
 Result<Fixed> strictFixed(std::string_view text);
 
 // A field counts as empty only when its text is exactly "".

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace kobrix {
 namespace {
@@ -14,9 +15,11 @@ struct ReadCase {
 };
 
 TEST(ReadNumber, TakesTheLeadingNumberAndNeverFails) {
+    // "1/2" read 1 while the leading number stopped at the "/": a half-inch
+    // hole was worked out as a one-inch hole. It is a half now, as written.
     const ReadCase cases[] = {
         {"  7.5", 7.5}, {".5", 0.5},   {"-3", -3},     {"1e2", 100},       {"", 0},           {"x", 0},
-        {"abc", 0},     {"12abc", 12}, {"1/2", 1},     {"1,5", 1},         {"98.6abc", 98.6}, {"1E3", 1000},
+        {"abc", 0},     {"12abc", 12}, {"1/2", 0.5},   {"1,5", 1},         {"98.6abc", 98.6}, {"1E3", 1000},
         {"2e", 2},      {"2e+", 2},    {"2e-1", 0.2},  {"1 2", 1},         {"+.25", 0.25},    {"5.", 5},
         {".", 0},       {"-", 0},      {"1.2.3", 1.2}, {"0x10", 0},        {"&H10", 0},       {"1d3", 1},
         {" ", 0},       {"\t4", 4},    {"3,5", 3},     {"00012.50", 12.5}, {"1e-400", 0},
@@ -33,10 +36,72 @@ TEST(ReadNumber, OverflowReadsAsInfinity) {
 TEST(StrictNumber, WholeTextMustBeANumber) {
     EXPECT_EQ(*strictNumber(" 2.5 "), 2.5);
     EXPECT_EQ(*strictNumber("-1E3"), -1000);
-    for (const char* bad : {"", " ", "abc", "12abc", "1/2", "1,5", ".", "-", "2e", "1 2"}) {
+    for (const char* bad : {"", " ", "abc", "12abc", "1,5", ".", "-", "2e", "1 2"}) {
         EXPECT_EQ(strictNumber(bad).failure().message, kNotANumber) << '"' << bad << '"';
     }
     EXPECT_EQ(strictNumber("1e999").failure().message, kTooLarge);
+}
+
+std::string nines(std::size_t count) { return std::string(count, '9'); }
+
+TEST(ReadNumber, FractionsAndMixedNumbersAsTheyAreWritten) {
+    const ReadCase cases[] = {
+        {"3/8", 0.375},
+        {"3/8\"", 0.375},
+        {"7/16-14", 0.4375},  // a 7/16-14 bolt: the fraction, then what follows
+        {"1 1/2", 1.5},
+        {"1-1/2", 1.5},
+        {"1\t1/2", 1.5},
+        {"  -1 1/2", -1.5},  // the sign belongs to the whole of it
+        {"-1-1/2", -1.5},
+        {"+3/4", 0.75},
+        {"-3/8", -0.375},
+        {"11/8", 1.375},
+        {"1 3 / 8", 1.375},
+        {"1 3/2", 2.5},
+        {"3 /8", 0.375},
+        {"007/016", 0.4375},
+        {"2 1/2 PIPE", 2.5},
+        {"1 1/2/3", 1.5},
+        {"3/8.5", 0.375},  // the parts are whole numbers: reading stops after the 8
+        {"1/2e3", 0.5},
+        // No fraction: the leading number, as before.
+        {"1 2", 1},
+        {"1/0", 1},
+        {"1/00", 1},
+        {"1 1/0", 1},
+        {"1.5/2", 1.5},
+        {"1e3/2", 1000},
+        {"1/", 1},
+        {"1/ x", 1},
+        {"1--1/2", 1},
+        {"1 - 1/2", 1},
+        {"1,1/2", 1},
+        {"- 1/2", 0},
+        {"/2", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
+    // whole + numerator / denominator, each a double.
+    EXPECT_EQ(readNumber("2 1/3"), 2 + 1.0 / 3);
+    EXPECT_EQ(readNumber("-2 1/3"), -(2 + 1.0 / 3));
+    EXPECT_TRUE(std::signbit(readNumber("-0/5")));
+    EXPECT_EQ(readNumber("1/" + nines(400)), 0);
+    EXPECT_EQ(readNumber(nines(400) + "/3"), HUGE_VAL);
+    EXPECT_EQ(readNumber("-" + nines(400) + "/" + nines(400)), -HUGE_VAL);  // no NaN out of two infinities
+}
+
+TEST(StrictNumber, AWholeFractionOrMixedNumber) {
+    const ReadCase cases[] = {
+        {" 3/8 ", 0.375}, {"1 1/2", 1.5}, {"1-1/4", 1.25}, {"-1 1/2", -1.5}, {"11/8", 1.375}, {"1 3 / 8", 1.375},
+    };
+    for (const auto& c : cases) EXPECT_EQ(*strictNumber(c.text), c.value) << '"' << c.text << '"';
+    for (const char* bad :
+         {"1/2/3", "1/0", "3/8\"", "7/16-14", "1.5/2", "1/", "1 1/2x", "1/2e3", "- 1/2", "1--1/2", "1 1/0", "/2"}) {
+        EXPECT_EQ(strictNumber(bad).failure().message, kNotANumber) << '"' << bad << '"';
+    }
+    EXPECT_EQ(*strictNumber("1/" + nines(400)), 0);
+    EXPECT_EQ(strictNumber(nines(400) + "/1").failure().message, kTooLarge);
+    EXPECT_EQ(strictNumber(nines(400) + "/" + nines(400)).failure().message, kTooLarge);
 }
 
 struct FixedCase {
@@ -62,6 +127,46 @@ TEST(StrictFixed, RoundsTheDecimalDigitsHalfEven) {
     EXPECT_EQ(strictFixed("922337203685477.5808").failure().message, kTooLarge);
     EXPECT_EQ(strictFixed("1e30").failure().message, kTooLarge);
     EXPECT_EQ(strictFixed("0.07x").failure().message, kNotANumber);
+}
+
+TEST(StrictFixed, AFractionIsItsExactQuotientRoundedHalfEven) {
+    const std::string zeros40(40, '0');
+    const struct {
+        std::string text;
+        std::int64_t units;
+    } cases[] = {
+        {"1/32", 312},  // 0.03125: the half goes to the even digit
+        {"7/32", 2188},
+        {"3/64", 469},  // 0.046875
+        {"-3/64", -469},
+        {"1 1/16", 10625},
+        {"1-1/16", 10625},
+        {"1/3", 3333},
+        {"-2 2/3", -26667},
+        {"11/8", 13750},
+        {"1/20000", 0},  // 0.00005
+        {"3/20000", 2},  // 0.00015
+        {"10001/20000", 5000},
+        {"-0/5", 0},
+        {"922337203685477 5807/10000", std::numeric_limits<std::int64_t>::max()},
+        {"-922337203685477 5808/10000", std::numeric_limits<std::int64_t>::min()},
+        // Thirty digits a part are worked exactly: a double would lose the last 1.
+        {"312500000000000000000000001/10000000000000000000000000000", 313},
+        {"123456789012345678901234567890/123456789012345678901234567890", 10000},
+        {"999999999999999999999999999999/100000000000000000000000000000", 100000},
+        {"00000000000000000000000000000000001/2", 5000},
+        // A denominator six digits longer leaves less than 0.00001.
+        {"2 1/1" + zeros40, 20000},
+    };
+    for (const auto& c : cases) EXPECT_EQ(strictFixed(c.text)->units(), c.units) << c.text;
+    for (const char* tooLarge : {"922337203685477 5808/10000", "100000000000000000000 1/2",
+                                 "1000000000000000000000000000000/1000000000000000000000000000000",
+                                 "10000000000000000000000000/1000000000000000000000000000000"}) {
+        EXPECT_EQ(strictFixed(tooLarge).failure().message, kTooLarge) << tooLarge;
+    }
+    for (const char* bad : {"1/2/3", "1/0", "1 1/2x", "1.5/2"}) {
+        EXPECT_EQ(strictFixed(bad).failure().message, kNotANumber) << bad;
+    }
 }
 
 TEST(FixedFromDouble, RoundsTheExactBinaryValue) {

@@ -248,13 +248,13 @@ TEST(ThreadChecked, EveryCheckRunsAndOnlyTheExactTextZeroCountsAsZero) {
 
 TEST(ThreadChecked, StrictlyReadDiameterThatIsNoNumber) {
     // The buttress screen shows all four results together, so nothing is written.
-    expectStopped(buttressThread("5", "1/2"), kOd);
+    expectStopped(buttressThread("5", "1/2/3"), kOd);
     expectStopped(buttressThread("5", "1e999"), Messages{kTooLarge});
 }
 
 // Every result is worked out before any is written: a diameter that cannot
 // be used leaves no new pitch beside the hole size of an earlier press (8 TPI
-// then 10 with "1/2" used to show the new P next to the old hole).
+// then 10 with "1/2/3" used to show the new P next to the old hole).
 // Every case of the press stops with its messages and writes none of the
 // results, those named here included.
 template <class Shown, std::size_t N>
@@ -269,7 +269,7 @@ void expectEachStopped(const MessageCase (&cases)[N], Shown (*press)(std::string
 }
 
 TEST(ThreadChecked, ADiameterThatCannotBeUsedWritesNothing) {
-    const MessageCase standards[] = {{"8", "abc", kOd}, {"8", "1/2", kOd}, {"8", "1e999", {kTooLarge}}};
+    const MessageCase standards[] = {{"8", "abc", kOd}, {"8", "1/2/3", kOd}, {"8", "1e999", {kTooLarge}}};
     expectEachStopped(standards, standardThread, {&StandardThread::depth, &StandardThread::flat});
     // The square screen checks nothing, so even an empty diameter gets this far.
     const MessageCase squares[] = {{"5", "", kOd}, {"5", "0.5in", kOd}, {"5", "1e30", {kTooLarge}}};
@@ -516,7 +516,7 @@ TEST(ThreeWireCheck, BothChecksRunAndUnreadableEntriesStop) {
         {"8", "0", zero},
         {"0.0", "0.5", zero},
         {"abc", "0.5", {kNotANumber}},
-        {"8", "1/2", {kNotANumber}},
+        {"8", "1/2/3", {kNotANumber}},
         {"1e-20", "0.5", {kTooLarge}},
     };
     for (const auto& c : cases) {
