@@ -106,7 +106,7 @@ TEST(CommandLine, ScreenIsNamedInAnyCaseAndGivenAsTheProgramSpellsIt) {
 
 TEST(CommandLine, AnUnknownScreenIsRefusedWithTheListOfScreens) {
     const std::vector<std::string_view> screens{"START", "BOLTCIRCLE", "pipe"};
-    const std::string list = "; the screens are START BOLTCIRCLE pipe\n";
+    const std::string list = "; the screens are START BOLTCIRCLE PIPE\n";
     const LeaveCase cases[] = {
         {{"--screen", "BOLT"}, 2, "", "kobrix: unknown screen 'BOLT'" + list},
         {{"--screen", "BOLTCIRCLES"}, 2, "", "kobrix: unknown screen 'BOLTCIRCLES'" + list},
