@@ -45,31 +45,19 @@ struct EarlyWrite {
 
 constexpr std::array kEarlyWrites{
     // The holes are listed and the step shown before the hole-size check.
-    EarlyWrite{"BOLTCIRCLE", "Label1"},
-    EarlyWrite{"BOLTCIRCLE", "List1"},
+    EarlyWrite{"BOLTCIRCLE", "Label1"}, EarlyWrite{"BOLTCIRCLE", "List1"},
     // A zero small end becomes 1E-13 before anything is checked further.
     EarlyWrite{"TAPER", "Text2"},
     // The plate scroll bar writes its value into the plate field first.
     EarlyWrite{"INDEX", "Text3"},
     // The divisions RESET clears its fields, then moves the bar back to 1,
     // which recalculates with no divisions and so shows the divisions message.
-    EarlyWrite{"INDEX", "Text2", "Command3"},
-    EarlyWrite{"INDEX", "Label1", "Command3"},
-    EarlyWrite{"INDEX", "Label2", "Command3"},
-    EarlyWrite{"INDEX", "HScroll1", "Command3"},
+    EarlyWrite{"INDEX", "Text2", "Command3"}, EarlyWrite{"INDEX", "Label1", "Command3"},
+    EarlyWrite{"INDEX", "Label2", "Command3"}, EarlyWrite{"INDEX", "HScroll1", "Command3"},
     // The tolerance band is read whether or not the value bands are chosen.
     EarlyWrite{"RESIST", "Label4"},
-    // These thread forms show pitch and depths before they read the diameter.
-    EarlyWrite{"ACME", "Label2"},
-    EarlyWrite{"ACME", "Label4"},
-    EarlyWrite{"ACME", "Label6"},
-    EarlyWrite{"ACME", "Label8"},
-    EarlyWrite{"SQUARE", "Label2"},
-    EarlyWrite{"SQUARE", "Label4"},
-    EarlyWrite{"SQUARE", "Label6"},
-    EarlyWrite{"STANDARD", "Label2"},
-    EarlyWrite{"STANDARD", "Label4"},
-    EarlyWrite{"STANDARD", "Label6"},
+    // The thread forms write nothing when a check fails: a press of theirs
+    // that shows a message and changes a result is a finding.
 };
 
 bool writtenEarly(std::string_view screen, std::string_view control, std::string_view pressed) {
