@@ -89,10 +89,15 @@ add_test(NAME program.without-printing-module
                  "${CMAKE_CURRENT_SOURCE_DIR}/tests/print/no_printer.scn")
 set_tests_properties(program.without-printing-module PROPERTIES LABELS ui TIMEOUT 60)
 
-# The runner itself must fail scenarios that are wrong, loudly.
-add_test(NAME scenario.runner-fails-what-is-wrong COMMAND kobrix-scenario "${CMAKE_CURRENT_SOURCE_DIR}/tests/runner/must_fail.scn")
-set_tests_properties(scenario.runner-fails-what-is-wrong PROPERTIES LABELS ui ENVIRONMENT QT_QPA_PLATFORM=offscreen
-                     PASS_REGULAR_EXPRESSION "\n0 passed, 13 failed\n" TIMEOUT 60)
+# The runner itself must fail scenarios that are wrong, loudly, each at the
+# line that is wrong; and a run that ran no scenario fails.
+add_test(NAME scenario.runner-fails-what-is-wrong
+         COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/tests/runner/must_fail.sh" $<TARGET_FILE:kobrix-scenario>
+                 "${CMAKE_CURRENT_SOURCE_DIR}/tests/runner/must_fail.scn")
+add_test(NAME scenario.runner-refuses-files-without-scenarios
+         COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/tests/runner/no_scenarios.sh" $<TARGET_FILE:kobrix-scenario>)
+set_tests_properties(scenario.runner-fails-what-is-wrong scenario.runner-refuses-files-without-scenarios
+                     PROPERTIES LABELS ui TIMEOUT 60)
 
 # Installation: the program, its desktop entry, icons and AppStream metadata,
 # all under one application id.
@@ -193,7 +198,8 @@ add_test(NAME layout.table-without-slips-compiles COMMAND ${KOBRIX_TABLE_COMPILE
 set_tests_properties(layout.table-without-slips-compiles PROPERTIES LABELS ui)
 foreach(slip 1=lookCodeNotUnderstood 2=lookCodeNotUnderstood 3=lookCodeNotUnderstood 4=typeCodeNotUnderstood
         5=typeCodeNotUnderstood 6=twoRowsOfOneName 7=twoRowsAtOneTabPosition 8=containerIsNoFrameOfTheTable
-        9=containerIsNoFrameOfTheTable 10=pictureWithoutArt 11=backgroundIsNoColour)
+        9=containerIsNoFrameOfTheTable 10=pictureWithoutArt 11=backgroundIsNoColour 12=lookCodeNotUnderstood
+        13=lookCodeNotUnderstood)
   string(REPLACE "=" ";" slip "${slip}")
   list(GET slip 0 number)
   list(GET slip 1 why)

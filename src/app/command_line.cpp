@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -84,8 +85,14 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 std::variant<std::string, Leave> screenNamed(std::string_view name, std::span<const std::string_view> screens) {
     const auto found = std::ranges::find_if(screens, [name](std::string_view s) { return sameIgnoringCase(s, name); });
     if (found != screens.end()) return std::string(*found);
+    // All in capitals, as the screens' titles and menus show them: --screen
+    // takes a name in any case, and one in lower case among them reads as a
+    // different kind of name.
     std::string known;
-    for (const std::string_view screen : screens) known.append(known.empty() ? "" : " ").append(screen);
+    for (const std::string_view screen : screens) {
+        if (!known.empty()) known += ' ';
+        for (const char c : screen) known += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
     return Leave{kUsageError, "",
                  "kobrix: unknown screen '" + std::string(name) + "'; the screens are " + known + "\n"};
 }

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "layout/control_kind.h"
@@ -41,7 +40,7 @@ struct Look {
     bool selected = false;
     bool picture = false;
     bool stretched = false;
-    std::string container;  // "Frame1" for "in Frame1"
+    std::string_view container;  // "Frame1" for "in Frame1", within the table's codes
     // scroll bars
     int min = 0, max = 32767, largeStep = 1, value = 0;
     // shapes and lines
@@ -50,9 +49,11 @@ struct Look {
     int lineWidth = 1;
 };
 
+// Only literal types here: clang cannot keep a std::string of libstdc++ in a
+// constant, and the tables' codes are read as constants.
 struct LookParse {
     Look look;
-    std::string error;  // empty when every code was understood
+    std::string_view error;  // the first code not understood; empty when every one was
 };
 
 namespace reading {
@@ -152,10 +153,13 @@ constexpr LookParse parseLook(ControlKind kind, std::string_view codes) {
     LookParse out;
     Look& look = out.look;
     auto fail = [&](std::string_view code) {
-        if (!out.error.empty()) out.error += "; ";
-        out.error += "unknown look code \"";
-        out.error += code;
-        out.error += "\"";
+        if (out.error.empty()) out.error = code;
+    };
+    // A scroll bar's number that is not one would be a silent 0.
+    auto number = [&](std::string_view code, std::size_t from, int& into) {
+        const auto value = parseInt(code.substr(from));
+        if (!value) return fail(code);
+        into = *value;
     };
     // "colour black", "border #FF0000": the colour after a keyword.
     auto colourAfter = [](std::string_view code, std::string_view keyword) {
@@ -219,15 +223,15 @@ constexpr LookParse parseLook(ControlKind kind, std::string_view codes) {
             if (!look.back) fail(code);
             look.transparent = false;
         } else if (startsWith(code, "in ")) {
-            look.container = std::string(reading::trim(code.substr(3)));
+            look.container = reading::trim(code.substr(3));
         } else if (startsWith(code, "min ")) {
-            look.min = parseInt(code.substr(4)).value_or(0);
+            number(code, 4, look.min);
         } else if (startsWith(code, "max ")) {
-            look.max = parseInt(code.substr(4)).value_or(0);
+            number(code, 4, look.max);
         } else if (startsWith(code, "large step ")) {
-            look.largeStep = parseInt(code.substr(11)).value_or(1);
+            number(code, 11, look.largeStep);
         } else if (startsWith(code, "value ")) {
-            look.value = parseInt(code.substr(6)).value_or(0);
+            number(code, 6, look.value);
         } else {
             fail(code);
         }

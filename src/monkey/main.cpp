@@ -12,8 +12,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -22,6 +24,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -66,9 +69,11 @@ std::string scenarioText(const std::string& title, const std::vector<Record>& re
     return text;
 }
 
-void writeFile(const std::string& path, const std::string& text) {
+bool writeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path);
     out << text;
+    out.close();
+    return !out.fail();
 }
 
 // What a crash or a hang leaves behind: the run of the program so far.
@@ -169,8 +174,12 @@ void report(const Options& options, const std::string& name, const Finding& find
     Finding reduced = finding;
     if (finding.kind != Finding::Slow) records = reduce(std::move(records), reduced);
     const std::string path = options.out + "/" + name + ".scn";
-    writeFile(path, scenarioText(reduced.description, records, nullptr, reduced.expectations));
-    std::fprintf(stderr, "kobrix-monkey: cut down to %zu actions in %s\n", records.size(), path.c_str());
+    if (writeFile(path, scenarioText(reduced.description, records, nullptr, reduced.expectations))) {
+        std::fprintf(stderr, "kobrix-monkey: cut down to %zu actions in %s\n", records.size(), path.c_str());
+    } else {
+        std::fprintf(stderr, "kobrix-monkey: cut down to %zu actions, but %s cannot be written\n", records.size(),
+                     path.c_str());
+    }
     ++tally.findings;
 }
 
@@ -248,16 +257,34 @@ void runTour(const Options& options, Tally& tally) {
     }
 }
 
+// The whole argument as a number of at least `least`, or a line that says
+// why not: "1e6" or "400x" run no fewer actions than asked, silently.
+template <class Number>
+bool wholeNumber(const std::string& option, const char* text, Number least, Number& out) {
+    const std::string_view digits(text);
+    Number value{};
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty() || value < least) {
+        std::fprintf(stderr, "kobrix-monkey: %s takes a whole number of at least %s, not \"%s\"\n", option.c_str(),
+                     std::to_string(least).c_str(), text);
+        return false;
+    }
+    out = value;
+    return true;
+}
+
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "--seed" && hasValue) {
-            options.seeds.push_back(std::strtoull(argv[++i], nullptr, 10));
+            std::uint64_t seed = 0;
+            if (!wholeNumber(arg, argv[++i], std::uint64_t{0}, seed)) return false;
+            options.seeds.push_back(seed);
         } else if (arg == "--actions" && hasValue) {
-            options.actions = std::strtol(argv[++i], nullptr, 10);
+            if (!wholeNumber(arg, argv[++i], 0L, options.actions)) return false;
         } else if (arg == "--session" && hasValue) {
-            options.session = std::max(1L, std::strtol(argv[++i], nullptr, 10));
+            if (!wholeNumber(arg, argv[++i], 1L, options.session)) return false;
         } else if (arg == "--out" && hasValue) {
             options.out = argv[++i];
         } else if (arg == "--trace") {
@@ -284,7 +311,12 @@ int main(int argc, char** argv) {
     kobrix::driver::setUpHeadless();
     QApplication app(argc, argv);
     kobrix::setUpApplication();
-    QDir().mkpath(QString::fromStdString(options.out));
+    // Findings with nowhere to go would be reported and lost.
+    const QString out = QString::fromStdString(options.out);
+    if (!QDir().mkpath(out) || !QFileInfo(out).isWritable()) {
+        std::fprintf(stderr, "kobrix-monkey: cannot create %s for the findings\n", options.out.c_str());
+        return 2;
+    }
 
     if (__sanitizer_set_death_callback != nullptr) __sanitizer_set_death_callback(writeCrashNote);
     for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(signal, onFatalSignal);

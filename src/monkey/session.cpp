@@ -45,31 +45,19 @@ struct EarlyWrite {
 
 constexpr std::array kEarlyWrites{
     // The holes are listed and the step shown before the hole-size check.
-    EarlyWrite{"BOLTCIRCLE", "Label1"},
-    EarlyWrite{"BOLTCIRCLE", "List1"},
+    EarlyWrite{"BOLTCIRCLE", "Label1"}, EarlyWrite{"BOLTCIRCLE", "List1"},
     // A zero small end becomes 1E-13 before anything is checked further.
     EarlyWrite{"TAPER", "Text2"},
     // The plate scroll bar writes its value into the plate field first.
     EarlyWrite{"INDEX", "Text3"},
     // The divisions RESET clears its fields, then moves the bar back to 1,
     // which recalculates with no divisions and so shows the divisions message.
-    EarlyWrite{"INDEX", "Text2", "Command3"},
-    EarlyWrite{"INDEX", "Label1", "Command3"},
-    EarlyWrite{"INDEX", "Label2", "Command3"},
-    EarlyWrite{"INDEX", "HScroll1", "Command3"},
+    EarlyWrite{"INDEX", "Text2", "Command3"}, EarlyWrite{"INDEX", "Label1", "Command3"},
+    EarlyWrite{"INDEX", "Label2", "Command3"}, EarlyWrite{"INDEX", "HScroll1", "Command3"},
     // The tolerance band is read whether or not the value bands are chosen.
     EarlyWrite{"RESIST", "Label4"},
-    // These thread forms show pitch and depths before they read the diameter.
-    EarlyWrite{"ACME", "Label2"},
-    EarlyWrite{"ACME", "Label4"},
-    EarlyWrite{"ACME", "Label6"},
-    EarlyWrite{"ACME", "Label8"},
-    EarlyWrite{"SQUARE", "Label2"},
-    EarlyWrite{"SQUARE", "Label4"},
-    EarlyWrite{"SQUARE", "Label6"},
-    EarlyWrite{"STANDARD", "Label2"},
-    EarlyWrite{"STANDARD", "Label4"},
-    EarlyWrite{"STANDARD", "Label6"},
+    // The thread forms write nothing when a check fails: a press of theirs
+    // that shows a message and changes a result is a finding.
 };
 
 bool writtenEarly(std::string_view screen, std::string_view control, std::string_view pressed) {
@@ -84,6 +72,22 @@ bool noNumber(const std::string& text) {
     if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
     return t == QLatin1String("inf") || t == QLatin1String("nan") || t == QLatin1String("infinity") || text == "-0";
 }
+
+// The screens that split an angle into degrees, minutes and seconds put its
+// sign on the degrees, so an angle above -1 shows "-0" degrees (-0 0 30), but
+// only while the minutes or the seconds beside it are not zero.
+struct AngleSplit {
+    std::string_view screen;
+    std::string_view degrees;
+    std::string_view minutes;
+    std::string_view seconds;
+};
+
+constexpr std::array kAngleSplits{
+    AngleSplit{"CONVERT", "Label1", "Label2", "Label3"},
+    AngleSplit{"TAPER", "Label17", "Label15", "Label13"},
+    AngleSplit{"TAPER", "Label21", "Label20", "Label19"},
+};
 
 bool acts(ControlKind kind) {
     switch (kind) {
@@ -561,6 +565,18 @@ std::optional<Finding> Session::check(const Action& action, const State& before,
     // the screen acted on; there, a press that showed a message changes only
     // what its screen writes before the failing check.
     const std::string& acted = action.screen;
+    // "-0" as the degrees of an angle that is not zero.
+    const auto signOfAnAngle = [](const State::ScreenState& screen, const std::string& control) {
+        const auto nonZero = [](const std::string& text) { return !text.empty() && text != "0"; };
+        const auto textOf = [&](std::string_view name) -> std::string {
+            const auto at = std::find(screen.controls.begin(), screen.controls.end(), name);
+            return at == screen.controls.end() ? std::string() : screen.states[at - screen.controls.begin()].text;
+        };
+        return std::any_of(kAngleSplits.begin(), kAngleSplits.end(), [&](const AngleSplit& split) {
+            return split.screen == screen.name && split.degrees == control &&
+                   (nonZero(textOf(split.minutes)) || nonZero(textOf(split.seconds)));
+        });
+    };
     for (const auto& old : before.screens) {
         const auto now =
             std::find_if(after.screens.begin(), after.screens.end(), [&](const auto& s) { return s.name == old.name; });
@@ -574,7 +590,8 @@ std::optional<Finding> Session::check(const Action& action, const State& before,
             const std::string& control = old.controls[i];
             // A result shown by the program is a number or a text of its own,
             // never an infinity, NaN or a negative zero.
-            if (old.name == acted && action.verb != Action::Type && a.text != b.text && noNumber(b.text)) {
+            if (old.name == acted && action.verb != Action::Type && a.text != b.text && noNumber(b.text) &&
+                !signOfAnAngle(*now, control)) {
                 const std::string target = old.name + "." + control;
                 return Finding{Finding::NoNumber,
                                target,

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "driver/driver.h"
 #include "scenario/runner.h"
@@ -28,16 +29,25 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kobrix::setUpApplication();
 
+    // Every file is read before any runs: a file with nothing to run (a
+    // folder, an empty file, one of only comments) is a mistake in the
+    // command, and a run that tested nothing must not pass.
     int passed = 0;
     int failed = 0;
+    std::vector<std::vector<kobrix::scenario::Scenario>> read;
     for (const std::string& file : files) {
         std::vector<kobrix::scenario::Scenario> scenarios;
         std::string error;
         if (!kobrix::scenario::readScenarios(file, scenarios, error)) {
             std::printf("FAIL %s:0: a readable scenario file / %s\n", file.c_str(), error.c_str());
             ++failed;
-            continue;
+        } else if (scenarios.empty()) {
+            std::fprintf(stderr, "no scenarios in %s\n", file.c_str());
+            return 2;
         }
+        read.push_back(std::move(scenarios));
+    }
+    for (const auto& scenarios : read) {
         for (const auto& scenario : scenarios) {
             const auto outcome = kobrix::scenario::run(scenario, verbose);
             if (outcome.passed) {

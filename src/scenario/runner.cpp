@@ -30,6 +30,8 @@ using driver::inQuotes;
 
 namespace {
 
+constexpr int kLargestWindow = 32767;
+
 // Something an action caused that the scenario must expect.
 struct Event {
     enum Kind { Message, Printed, PrintEnd } kind;
@@ -313,6 +315,13 @@ private:
             const auto height = number(w[2]);
             if (!height) return false;
             if (*width < 1 || *height < 1) return failed("a positive size", w[1] + " x " + w[2]);
+            // X11 keeps a window's size in 16 bits, and a grab of anything
+            // larger is an image beyond what Qt can hold.
+            if (*width > kLargestWindow || *height > kLargestWindow) {
+                return failed("a size a window can have (at most " + std::to_string(kLargestWindow) + " x " +
+                                  std::to_string(kLargestWindow) + ")",
+                              w[1] + " x " + w[2]);
+            }
             shell_->window().resize(*width, *height);
             QCoreApplication::processEvents();
             shell_->fitToWindow();
@@ -495,6 +504,16 @@ private:
             return true;
         }
         if (property == "font") {
+            if (w.size() < 3) return failed("expect S.C.font SIZE [b] [i]", target + " with no size");
+            if (w.size() > 5) return failed("expect S.C.font SIZE [b] [i]", "more than a size, b and i");
+            double wantPoints = 0;
+            const auto [sizeEnd, sizeError] = std::from_chars(w[2].data(), w[2].data() + w[2].size(), wantPoints);
+            if (sizeError != std::errc() || sizeEnd != w[2].data() + w[2].size() || !(wantPoints > 0)) {
+                return failed("a type size in points", w[2]);
+            }
+            for (std::size_t i = 3; i < w.size(); ++i) {
+                if (w[i] != "b" && w[i] != "i") return failed("b or i after the type size", w[i]);
+            }
             const QFont font = widget->font();
             const TypeFace face = c->face;
             const bool applied = scaledFont(face, s->scale()).pointSizeF() == font.pointSizeF();
@@ -504,8 +523,6 @@ private:
             if (font.italic()) found += " i";
             std::string want;
             for (std::size_t i = 2; i < w.size(); ++i) want += (i > 2 ? " " : "") + w[i];
-            double wantPoints = 0;
-            std::from_chars(w[2].data(), w[2].data() + w[2].size(), wantPoints);
             std::string wantNormal = formatPoints(wantPoints);
             for (std::size_t i = 3; i < w.size(); ++i) wantNormal += " " + w[i];
             if (found != wantNormal) return failed(want, found);

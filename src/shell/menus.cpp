@@ -18,14 +18,16 @@ using enum ControlKind;
 struct MenuTarget {
     std::string_view button;
     std::string_view screen;
+    std::string_view hides = {};  // the screen the button hides; empty: its menu
 };
 
-// Menu buttons show their target first and then hide the menu.
+// Menu buttons show their target first and then hide the menu (or the
+// screen their row names). The same rows lead --screen there.
 void addMenuButtons(Screen& menu, std::span<const MenuTarget> targets) {
     for (const MenuTarget& target : targets) {
         menu.onClick(target.button, [&menu, target] {
             menu.showScreen(target.screen);
-            menu.hideScreen(menu.name());
+            menu.hideScreen(target.hides.empty() ? menu.name() : target.hides);
         });
     }
 }
@@ -112,26 +114,28 @@ constexpr ControlRow kThreadRows[] = {
 constexpr ScreenLayout kThreadLayout{"THREAD", "THREADS", "#004040", "", kThreadRows};
 
 constexpr MenuTarget kThreadTargets[] = {
-    {"Command1", "ACME"},         {"Command2", "BUTRESS"},      {"Command3", "SQUARE"},
-    {"Command4", "STANDARD"},     {"Command5", "SHARPV"},       {"Command6", "WORM"},
-    {"Command7", "SMALLTHREADS"}, {"Command8", "CHECKTHREADS"}, {"Command9", "pipe"},
+    {"Command1", "ACME"},
+    {"Command2", "BUTRESS"},
+    {"Command3", "SQUARE"},
+    {"Command4", "STANDARD"},
+    {"Command5", "SHARPV"},
+    {"Command6", "WORM"},
+    {"Command7", "SMALLTHREADS"},
+    {"Command8", "CHECKTHREADS"},
+    {"Command9", "pipe"},
+    // The metric threads hide the opening screen, not this menu, which thus
+    // stays shown beneath them.
+    {"Command10", "METTHREAD", "START"},
 };
 
 class ThreadMenu : public Screen {
 public:
     explicit ThreadMenu(ScreenHost& host) : Screen(kThreadLayout, host) {
         addMenuButtons(*this, kThreadTargets);
-        onClick("Command10", &ThreadMenu::command10Click);
         onClick("Command12", &ThreadMenu::command12Click);
     }
 
 private:
-    // The metric threads hide the opening screen, not this menu, which thus
-    // stays shown beneath them.
-    void command10Click() {
-        showScreen("METTHREAD");
-        hideScreen("START");
-    }
     void command12Click() {
         hideScreen("THREAD");
         showScreen("LIST");
@@ -139,7 +143,7 @@ private:
 };
 
 // The buttons besides the menus' targets that lead to a screen: START's
-// START, the thread menu's METRIC THREADS, and the one way to MMTOINCH.
+// START, and the one way to MMTOINCH (their handlers live with their screens).
 struct Way {
     std::string_view from;
     std::string_view button;
@@ -148,7 +152,6 @@ struct Way {
 
 constexpr Way kOtherWays[] = {
     {"START", "Command1", "LIST"},
-    {"THREAD", "Command10", "METTHREAD"},
     {"INCHTOMM", "Command1", "MMTOINCH"},
 };
 

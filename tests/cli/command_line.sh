@@ -45,7 +45,7 @@ case_ 2 '' "^kobrix: unexpected argument 'TEMP'.*kobrix --help" -- TEMP
 case_ 0 '^      --screen NAME ' '' -- --help
 # An unknown screen is refused before any display is looked for, with the
 # names that would do.
-case_ 2 '' "^kobrix: unknown screen 'lathe'; the screens are START LIST THREAD BOLTCIRCLE .* pipe METTHREAD$" -- --screen lathe
+case_ 2 '' "^kobrix: unknown screen 'lathe'; the screens are START LIST THREAD BOLTCIRCLE [A-Z ]* PIPE METTHREAD$" -- --screen lathe
 case_ 2 '' "^kobrix: option '--screen' needs a NAME" -- --screen
 # A known one goes on to the display like any start.
 case_ 1 '' '^kobrix: cannot connect to the display: neither DISPLAY nor WAYLAND_DISPLAY' -- --screen boltcircle

@@ -44,7 +44,13 @@ constexpr ControlRow kRows[] = {
     {"Option1", Option, {120, 840, 1455, 495}, 1, "9.75 b", "text #FFFF00, back #004040, in Frame1, selected", "A"},
     {"Frame1", Frame, {3000, 1080, 2295, 2415}, 2, "", "back #004040", ""},
     {"List1", List, {120, 3000, 1500, 900}, 3, "", "white, black text", ""},
+#if SLIP == 12  // a scroll bar's largest value with letters O for zeros
+    {"HScroll1", HScroll, {120, 3960, 4095, 255}, 4, "", "min 1, max 1OO, large step 10, value 1"},
+#elif SLIP == 13  // a step written as a word
+    {"HScroll1", HScroll, {120, 3960, 4095, 255}, 4, "", "min 1, max 100, large step ten, value 1"},
+#else
     {"HScroll1", HScroll, {120, 3960, 4095, 255}, 4, "", "min 1, max 100, large step 10, value 1"},
+#endif
     {"Line1", Line, {4294964776, 4320, 4320, 4320}, -1, "", "colour #FFFF00, width 4"},
     {"Picture1", Picture, {6000, 120, 1500, 1500}, -1, "", "picture, stretched, border"},
 };

@@ -33,6 +33,12 @@ std::vector<std::string> entries(const Control& control) {
     return texts;
 }
 
+// Each action is carried out as asked: a refusal (an entry not in the list, a
+// field that takes no typing) would leave its handler untested.
+void expectDone(const driver::Refused& refused, const std::string& what) {
+    EXPECT_EQ(refused, std::nullopt) << what << ": " << refused->expected << " / " << refused->found;
+}
+
 // Works every control of the screen once, in table order.
 void workEveryControl(Screen& screen) {
     for (const Control& control : screen.controls()) {
@@ -41,21 +47,21 @@ void workEveryControl(Screen& screen) {
         switch (control.row->kind) {
             case ControlKind::Button:
             case ControlKind::Option:
-                EXPECT_EQ(driver::press(screen, control, target), std::nullopt) << target;
+                expectDone(driver::press(screen, control, target), target);
                 break;
             case ControlKind::Combo:
             case ControlKind::List:
-                for (const std::string& entry : entries(control)) driver::choose(control, entry, target);
+                for (const std::string& entry : entries(control)) {
+                    expectDone(driver::choose(control, entry, target), target + " " + entry);
+                }
                 break;
             case ControlKind::HScroll:
             case ControlKind::VScroll:
                 for (const char* how : {"line+", "page+", "line-", "page-"}) {
-                    const auto refused =
-                        driver::step(screen, control, how, std::chrono::milliseconds(0), test::boxes(), target);
-                    EXPECT_EQ(refused, std::nullopt)
-                        << target << " " << how << ": " << refused->expected << " / " << refused->found;
+                    expectDone(driver::step(screen, control, how, std::chrono::milliseconds(0), test::boxes(), target),
+                               target + " " + how);
                 }
-                driver::drag(screen, control, screen.value(control.row->name) + 1, target);
+                expectDone(driver::drag(screen, control, screen.value(control.row->name) + 1, target), target);
                 break;
             default:
                 break;
@@ -73,7 +79,7 @@ TEST(Handlers, EveryControlOfEveryScreenWorksWithItsFieldsEmptyAndFilled) {
             // A plain shop value in every field takes the presses past their checks.
             for (const Control& control : screen->controls()) {
                 if (control.row->kind == ControlKind::Field || control.row->kind == ControlKind::Combo) {
-                    driver::type(control, "2", control.row->name);
+                    expectDone(driver::type(control, "2", control.row->name), std::string(control.row->name));
                 }
             }
             workEveryControl(*screen);

@@ -114,7 +114,9 @@ TEST_F(Keyboard, AButtonsFocusMarkLiesInsideItsBevelAtTheWindowsScale) {
     ASSERT_FALSE(marked.isEmpty());
     // The bevel's two pixels and one more, doubled, on every side.
     EXPECT_EQ(marked, QRect(QPoint(6, 6), with.rect().bottomRight() - QPoint(6, 6)));
-    const auto differs = [&](int x, int y) { return with.pixel(x, y) != without.pixel(x, y); };
+    const auto differs = [&without = without, &with = with](int x, int y) {
+        return with.pixel(x, y) != without.pixel(x, y);
+    };
     const int x = marked.left(), y = marked.top();
     // A dot is two pixels square, then a gap of two.
     EXPECT_TRUE(differs(x, y) && differs(x + 1, y) && differs(x, y + 1) && differs(x + 1, y + 1));

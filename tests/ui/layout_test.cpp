@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "layout/look.h"
@@ -24,37 +23,27 @@ namespace {
 
 using test::NoHost;
 
-TEST(ScreenTables, EveryRowIsWellFormed) {
+// What a table's own checks cannot see while it is compiled: the registry
+// that leads to it, and the screen built from it. (Codes, names, tab
+// positions, frames and pictures stop the build when wrong: see
+// tests/layout/table_codes.cpp.)
+TEST(ScreenTables, EachScreenIsBuiltFromTheTableOfItsName) {
     NoHost host;
     for (const ScreenEntry& entry : screenRegistry()) {
         const auto screen = entry.create(host);
         const ScreenLayout& layout = screen->layout();
         EXPECT_EQ(layout.name, entry.name);
-        EXPECT_TRUE(parseColour(layout.background)) << layout.name;
-        std::set<std::string_view> names;
+        EXPECT_EQ(screen->name(), entry.name);
         for (const ControlRow& row : layout.rows) {
-            const std::string where = std::string(layout.name) + "." + std::string(row.name);
-            EXPECT_TRUE(names.insert(row.name).second) << where << " appears twice";
-            const LookParse look = parseLook(row.kind, row.look);
-            EXPECT_EQ(look.error, "") << where;
-            EXPECT_TRUE(parseType(row.type, {})) << where << " type \"" << row.type << "\"";
-            if (!look.look.container.empty()) {
-                const Control* frame = screen->find(look.look.container);
-                ASSERT_NE(frame, nullptr) << where << " lies in a missing " << look.look.container;
-                EXPECT_EQ(frame->row->kind, ControlKind::Frame) << where;
-            }
-            if (look.look.picture) {
-                const auto* picture = screen->find(row.name)->widget;
-                EXPECT_NE(picture, nullptr) << where;
-                bool drawn = false;
-                for (const auto& art : layout.pictures) drawn |= art.control == row.name;
-                EXPECT_TRUE(drawn) << where << " has no picture to show";
-            }
-        }
-        std::set<int> tabs;
-        for (const ControlRow& row : layout.rows) {
-            if (row.tab >= 0) {
-                EXPECT_TRUE(tabs.insert(row.tab).second) << layout.name << " tab " << row.tab << " twice";
+            const Control* control = screen->find(row.name);
+            ASSERT_NE(control, nullptr) << entry.name << "." << row.name;
+            EXPECT_EQ(control->row, &row) << entry.name << "." << row.name;
+            ASSERT_NE(control->widget, nullptr) << entry.name << "." << row.name;
+            EXPECT_EQ(control->widget->objectName().toStdString(), row.name) << entry.name;
+            // A control in a frame lies in that frame's widget.
+            if (!control->look.container.empty()) {
+                ASSERT_NE(control->container, nullptr) << entry.name << "." << row.name;
+                EXPECT_EQ(control->widget->parentWidget(), control->container->widget) << entry.name << "." << row.name;
             }
         }
     }

@@ -8,12 +8,18 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "driver/driver.h"
 #include "layout/screen.h"
+
+// A text as a failed expectation shows it: the letters, not QString's UTF-16
+// units one by one. (Found by argument-dependent lookup, so it lives beside
+// QString.)
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace kobrix::test {
 

@@ -27,9 +27,16 @@ const std::string kHelpHint = "; 'kobrix --help' lists the options\n";
 struct LeaveCase {
     std::vector<const char*> arguments;
     int status;
-    std::string outStart;  // the beginning of standard output
-    std::string err;       // all of standard error
+    std::string outStart;   // the beginning of standard output
+    std::string err;        // all of standard error
+    std::string name = {};  // the test's name, letters only
 };
+
+// A case as the command line reads: "kobrix --help --version".
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << "kobrix";
+    for (const char* argument : c.arguments) *os << " '" << argument << "'";
+}
 
 class CommandLineLeaves : public testing::TestWithParam<LeaveCase> {};
 
@@ -46,21 +53,23 @@ TEST_P(CommandLineLeaves, WithItsTextAndStatus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineLeaves,
-    testing::Values(LeaveCase{{"--help"}, 0, "Usage: kobrix [OPTION]...\n", ""},
-                    LeaveCase{{"-h"}, 0, "Usage: kobrix [OPTION]...\n", ""},
-                    LeaveCase{{"--version"}, 0, "kobrix " KOBRIX_VERSION "\n", ""},
-                    LeaveCase{{"-v"}, 0, "kobrix " KOBRIX_VERSION "\n", ""},
-                    // The first of the two asked for is the one answered.
-                    LeaveCase{{"--help", "--version"}, 0, "Usage: kobrix", ""},
-                    LeaveCase{{"-platform", "xcb", "-v"}, 0, "kobrix " KOBRIX_VERSION "\n", ""},
-                    // Anything unusable is refused even after --help or --version.
-                    LeaveCase{{"--bogus"}, 2, "", "kobrix: unknown option '--bogus'" + kHelpHint},
-                    LeaveCase{{"--version", "-x"}, 2, "", "kobrix: unknown option '-x'" + kHelpHint},
-                    LeaveCase{{"--Help"}, 2, "", "kobrix: unknown option '--Help'" + kHelpHint},
-                    LeaveCase{{"-"}, 2, "", "kobrix: unknown option '-'" + kHelpHint},
-                    LeaveCase{{"report.txt"}, 2, "", "kobrix: unexpected argument 'report.txt'" + kHelpHint},
-                    LeaveCase{{"--help=all"}, 2, "", "kobrix: option '--help' takes no value" + kHelpHint},
-                    LeaveCase{{"-display"}, 2, "", "kobrix: option '-display' needs a NAME" + kHelpHint}));
+    testing::Values(
+        LeaveCase{{"--help"}, 0, "Usage: kobrix [OPTION]...\n", "", "Help"},
+        LeaveCase{{"-h"}, 0, "Usage: kobrix [OPTION]...\n", "", "HelpShort"},
+        LeaveCase{{"--version"}, 0, "kobrix " KOBRIX_VERSION "\n", "", "Version"},
+        LeaveCase{{"-v"}, 0, "kobrix " KOBRIX_VERSION "\n", "", "VersionShort"},
+        // The first of the two asked for is the one answered.
+        LeaveCase{{"--help", "--version"}, 0, "Usage: kobrix", "", "HelpBeforeVersion"},
+        LeaveCase{{"-platform", "xcb", "-v"}, 0, "kobrix " KOBRIX_VERSION "\n", "", "VersionAfterQtOption"},
+        // Anything unusable is refused even after --help or --version.
+        LeaveCase{{"--bogus"}, 2, "", "kobrix: unknown option '--bogus'" + kHelpHint, "UnknownOption"},
+        LeaveCase{{"--version", "-x"}, 2, "", "kobrix: unknown option '-x'" + kHelpHint, "UnknownAfterVersion"},
+        LeaveCase{{"--Help"}, 2, "", "kobrix: unknown option '--Help'" + kHelpHint, "OptionInOtherCase"},
+        LeaveCase{{"-"}, 2, "", "kobrix: unknown option '-'" + kHelpHint, "LoneDash"},
+        LeaveCase{{"report.txt"}, 2, "", "kobrix: unexpected argument 'report.txt'" + kHelpHint, "Argument"},
+        LeaveCase{{"--help=all"}, 2, "", "kobrix: option '--help' takes no value" + kHelpHint, "HelpWithValue"},
+        LeaveCase{{"-display"}, 2, "", "kobrix: option '-display' needs a NAME" + kHelpHint, "DisplayWithoutName"}),
+    [](const testing::TestParamInfo<LeaveCase>& info) { return info.param.name; });
 
 TEST(CommandLine, HelpListsEveryOptionOfOurs) {
     const Leave help = std::get<Leave>(readCommandLine(std::vector<const char*>{"--help"}));
@@ -89,14 +98,15 @@ TEST(CommandLine, ScreenIsNamedInAnyCaseAndGivenAsTheProgramSpellsIt) {
     };
     for (const Case& c : cases) {
         const auto read = readCommandLine(c.arguments, screens);
-        ASSERT_TRUE(std::holds_alternative<Options>(read)) << c.arguments.size() << " " << std::get<Leave>(read).err;
+        ASSERT_TRUE(std::holds_alternative<Options>(read))
+            << testing::PrintToString(c.arguments) << " " << std::get<Leave>(read).err;
         EXPECT_EQ(std::get<Options>(read).screen, c.screen);
     }
 }
 
 TEST(CommandLine, AnUnknownScreenIsRefusedWithTheListOfScreens) {
     const std::vector<std::string_view> screens{"START", "BOLTCIRCLE", "pipe"};
-    const std::string list = "; the screens are START BOLTCIRCLE pipe\n";
+    const std::string list = "; the screens are START BOLTCIRCLE PIPE\n";
     const LeaveCase cases[] = {
         {{"--screen", "BOLT"}, 2, "", "kobrix: unknown screen 'BOLT'" + list},
         {{"--screen", "BOLTCIRCLES"}, 2, "", "kobrix: unknown screen 'BOLTCIRCLES'" + list},
@@ -128,7 +138,7 @@ TEST(CommandLine, QtsWindowSystemOptionsAreKeptAndTheRestPassed) {
     };
     for (const Case& c : cases) {
         const auto read = readCommandLine(c.arguments);
-        ASSERT_TRUE(std::holds_alternative<Options>(read)) << c.arguments.size();
+        ASSERT_TRUE(std::holds_alternative<Options>(read)) << testing::PrintToString(c.arguments);
         EXPECT_EQ(std::get<Options>(read).platform, c.platform);
         EXPECT_EQ(std::get<Options>(read).display, c.display);
     }

@@ -15,6 +15,9 @@
 namespace kobrix {
 namespace {
 
+// An expected text as the results hold it, so that a failure prints both as text.
+using Text = std::optional<std::string>;
+
 using Messages = std::vector<std::string_view>;
 
 const Messages kNone{};
@@ -51,11 +54,11 @@ TEST(ThreadAcme, StoresEveryDimensionAsFourDecimalsAndReusesIt) {
         const AcmeThread r = acmeThread(c.tpi, c.od);
         SCOPED_TRACE(std::string(c.tpi) + " / " + c.od);
         EXPECT_EQ(r.messages, kNone);
-        EXPECT_EQ(r.pitch, c.p);
-        EXPECT_EQ(r.depth, c.d);
-        EXPECT_EQ(r.rootFlat, c.w);
-        EXPECT_EQ(r.crestFlat, c.f);
-        EXPECT_EQ(r.holeSize, c.hole);
+        EXPECT_EQ(r.pitch, Text{c.p});
+        EXPECT_EQ(r.depth, Text{c.d});
+        EXPECT_EQ(r.rootFlat, Text{c.w});
+        EXPECT_EQ(r.crestFlat, Text{c.f});
+        EXPECT_EQ(r.holeSize, Text{c.hole});
     }
 }
 
@@ -86,10 +89,10 @@ TEST(ThreadButtress, RoundsExactHalvesToEvenAndTheHoleOnce) {
         const ButtressThread r = buttressThread(c.tpi, c.od);
         SCOPED_TRACE(std::string(c.tpi) + " / " + c.od);
         EXPECT_EQ(r.messages, kNone);
-        EXPECT_EQ(r.pitch, c.p);
-        EXPECT_EQ(r.depth, c.d);
-        EXPECT_EQ(r.flat, c.f);
-        EXPECT_EQ(r.holeSize, c.hole);
+        EXPECT_EQ(r.pitch, Text{c.p});
+        EXPECT_EQ(r.depth, Text{c.d});
+        EXPECT_EQ(r.flat, Text{c.f});
+        EXPECT_EQ(r.holeSize, Text{c.hole});
     }
 }
 
@@ -116,10 +119,10 @@ TEST(ThreadSquare, HalvesTheStoredPitchAndReadsTheDiameterFromItsDigits) {
         const SquareThread r = squareThread(c.tpi, c.od);
         SCOPED_TRACE(std::string(c.tpi) + " / " + c.od);
         EXPECT_EQ(r.messages, kNone);
-        EXPECT_EQ(r.pitch, c.p);
-        EXPECT_EQ(r.grooveWidth, c.w);
-        EXPECT_EQ(r.height, c.h);
-        EXPECT_EQ(r.holeSize, c.hole);
+        EXPECT_EQ(r.pitch, Text{c.p});
+        EXPECT_EQ(r.grooveWidth, Text{c.w});
+        EXPECT_EQ(r.height, Text{c.h});
+        EXPECT_EQ(r.holeSize, Text{c.hole});
     }
 }
 
@@ -142,10 +145,10 @@ TEST(ThreadStandard, WorkedValues) {
         const StandardThread r = standardThread(c.tpi, c.od);
         SCOPED_TRACE(std::string(c.tpi) + " / " + c.od);
         EXPECT_EQ(r.messages, kNone);
-        EXPECT_EQ(r.pitch, c.p);
-        EXPECT_EQ(r.depth, c.d);
-        EXPECT_EQ(r.flat, c.f);
-        EXPECT_EQ(r.holeSize, c.hole);
+        EXPECT_EQ(r.pitch, Text{c.p});
+        EXPECT_EQ(r.depth, Text{c.d});
+        EXPECT_EQ(r.flat, Text{c.f});
+        EXPECT_EQ(r.holeSize, Text{c.hole});
     }
 }
 
@@ -166,9 +169,9 @@ TEST(ThreadSharpV, WorkedValues) {
         const SharpVThread r = sharpVThread(c.tpi, c.od);
         SCOPED_TRACE(std::string(c.tpi) + " / " + c.od);
         EXPECT_EQ(r.messages, kNone);
-        EXPECT_EQ(r.pitch, c.p);
-        EXPECT_EQ(r.depth, c.d);
-        EXPECT_EQ(r.holeSize, c.hole);
+        EXPECT_EQ(r.pitch, Text{c.p});
+        EXPECT_EQ(r.depth, Text{c.d});
+        EXPECT_EQ(r.holeSize, Text{c.hole});
     }
 }
 
@@ -195,11 +198,11 @@ TEST(ThreadWorm, ShowsFullDoublesFromTheStoredThreadsPerInch) {
         const WormThread r = wormThread(c.tpi, c.od);
         SCOPED_TRACE(std::string(c.tpi) + " / " + c.od);
         EXPECT_EQ(r.messages, kNone);
-        EXPECT_EQ(r.pitch, c.p);
-        EXPECT_EQ(r.wholeDepth, c.d);
-        EXPECT_EQ(r.pitchLineGroove, c.w);
-        EXPECT_EQ(r.addendum, c.a);
-        EXPECT_EQ(r.rootGroove, c.b);
+        EXPECT_EQ(r.pitch, Text{c.p});
+        EXPECT_EQ(r.wholeDepth, Text{c.d});
+        EXPECT_EQ(r.pitchLineGroove, Text{c.w});
+        EXPECT_EQ(r.addendum, Text{c.a});
+        EXPECT_EQ(r.rootGroove, Text{c.b});
     }
 }
 
@@ -366,13 +369,13 @@ TEST(PipeThreadSize, ShowsTheRowAsDoubles) {
         }
         ASSERT_NE(row, nullptr);
         const PipeThreadShown shown = pipeThreadSize(*row);
-        EXPECT_EQ(shown.pitchDiameterAtPipeEnd, c.a);
-        EXPECT_EQ(shown.pitchDiameterAtGauge, c.b);
-        EXPECT_EQ(shown.outsideDiameter, c.d);
-        EXPECT_EQ(shown.handTightEngagement, c.l1);
-        EXPECT_EQ(shown.effectiveThread, c.l2);
-        EXPECT_EQ(shown.threadsPerInch, c.tpi);
-        EXPECT_EQ(shown.tapDrill, c.tapDrill);
+        EXPECT_EQ(shown.pitchDiameterAtPipeEnd, Text{c.a});
+        EXPECT_EQ(shown.pitchDiameterAtGauge, Text{c.b});
+        EXPECT_EQ(shown.outsideDiameter, Text{c.d});
+        EXPECT_EQ(shown.handTightEngagement, Text{c.l1});
+        EXPECT_EQ(shown.effectiveThread, Text{c.l2});
+        EXPECT_EQ(shown.threadsPerInch, Text{c.tpi});
+        EXPECT_EQ(shown.tapDrill, Text{c.tapDrill});
     }
 }
 
@@ -392,7 +395,7 @@ TEST(MetricTapDrill, DiameterLessPitchReadLeniently) {
     for (const auto& c : cases) {
         const MetricTapDrill r = metricTapDrill(c.diameter, c.pitch);
         EXPECT_EQ(r.messages, kNone) << c.diameter << " / " << c.pitch;
-        EXPECT_EQ(r.tapDrill, c.drill) << c.diameter << " / " << c.pitch;
+        EXPECT_EQ(r.tapDrill, Text{c.drill}) << c.diameter << " / " << c.pitch;
     }
 }
 
@@ -422,8 +425,8 @@ TEST(MetricConverter, HundredthsOfAMillimetreToInches) {
     for (const auto& c : cases) {
         const MillimetreConversion r = millimetreConverter(c.value);
         EXPECT_EQ(r.messages, kNone) << c.value;
-        EXPECT_EQ(r.millimetres, c.millimetres) << c.value;
-        EXPECT_EQ(r.inches, c.inches) << c.value;
+        EXPECT_EQ(r.millimetres, Text{c.millimetres}) << c.value;
+        EXPECT_EQ(r.inches, Text{c.inches}) << c.value;
     }
 }
 
@@ -454,12 +457,12 @@ TEST(ThreeWireCheck, BestWireMeasurementAndRange) {
         const ThreeWireMeasurement r = threeWireCheck(c.tpi, c.od);
         SCOPED_TRACE(std::string(c.tpi) + " / " + c.od);
         EXPECT_EQ(r.messages, kNone);
-        EXPECT_EQ(r.pitch, c.p);
-        EXPECT_EQ(r.wire, c.best);
-        EXPECT_EQ(r.overWires, c.m);
-        EXPECT_EQ(r.pitchDiameter, c.pd);
-        EXPECT_EQ(r.smallestWire, c.smallest);
-        EXPECT_EQ(r.largestWire, c.largest);
+        EXPECT_EQ(r.pitch, Text{c.p});
+        EXPECT_EQ(r.wire, Text{c.best});
+        EXPECT_EQ(r.overWires, Text{c.m});
+        EXPECT_EQ(r.pitchDiameter, Text{c.pd});
+        EXPECT_EQ(r.smallestWire, Text{c.smallest});
+        EXPECT_EQ(r.largestWire, Text{c.largest});
     }
 }
 
@@ -494,12 +497,12 @@ TEST(ThreeWireOwnWire, UsesTheUnroundedPitchAndShowsTheRangeForIt) {
         const ThreeWireMeasurement r = threeWireWithOwnWire(c.tpi, c.od, c.w);
         SCOPED_TRACE(std::string(c.tpi) + " / " + c.od + " / " + c.w);
         EXPECT_EQ(r.messages, kNone);
-        EXPECT_EQ(r.overWires, c.m);
-        EXPECT_EQ(r.pitchDiameter, c.pd);
-        EXPECT_EQ(r.wire, c.shownW);
-        EXPECT_EQ(r.pitch, c.p);
-        EXPECT_EQ(r.smallestWire, c.smallest);
-        EXPECT_EQ(r.largestWire, c.largest);
+        EXPECT_EQ(r.overWires, Text{c.m});
+        EXPECT_EQ(r.pitchDiameter, Text{c.pd});
+        EXPECT_EQ(r.wire, Text{c.shownW});
+        EXPECT_EQ(r.pitch, Text{c.p});
+        EXPECT_EQ(r.smallestWire, Text{c.smallest});
+        EXPECT_EQ(r.largestWire, Text{c.largest});
     }
 }
 

@@ -10,6 +10,9 @@
 namespace kobrix {
 namespace {
 
+// An expected text as the results hold it, so that a failure prints both as text.
+using Text = std::optional<std::string>;
+
 using Messages = std::vector<std::string_view>;
 
 // nullptr: the result is not written.
@@ -296,11 +299,11 @@ TEST(PayCheque, MoneyInEachCategoryAndTheTotal) {
         SCOPED_TRACE(testing::Message() << c.straight << " | " << c.timeAndAHalf << " | " << c.doubleTime << " | "
                                         << c.premium << " | " << c.rate << " | " << c.allowance);
         EXPECT_TRUE(out.messages.empty());
-        EXPECT_EQ(out.straightTimeMoney, c.straightMoney);
-        EXPECT_EQ(out.timeAndAHalfMoney, c.timeAndAHalfMoney);
-        EXPECT_EQ(out.doubleTimeMoney, c.doubleTimeMoney);
-        EXPECT_EQ(out.shiftPremiumMoney, c.premiumMoney);
-        EXPECT_EQ(out.totalGrossIncome, c.total);
+        EXPECT_EQ(out.straightTimeMoney, Text{c.straightMoney});
+        EXPECT_EQ(out.timeAndAHalfMoney, Text{c.timeAndAHalfMoney});
+        EXPECT_EQ(out.doubleTimeMoney, Text{c.doubleTimeMoney});
+        EXPECT_EQ(out.shiftPremiumMoney, Text{c.premiumMoney});
+        EXPECT_EQ(out.totalGrossIncome, Text{c.total});
     }
 }
 
@@ -357,8 +360,8 @@ TEST(CementPad, CubicYardsAndCost) {
         const auto out = concretePad(c.length, c.width, c.thickness, c.price);
         SCOPED_TRACE(testing::Message() << c.length << " | " << c.width << " | " << c.thickness << " | " << c.price);
         EXPECT_TRUE(out.messages.empty());
-        EXPECT_EQ(out.cubicYards, c.yards);
-        EXPECT_EQ(out.cost, c.cost);
+        EXPECT_EQ(out.cubicYards, Text{c.yards});
+        EXPECT_EQ(out.cost, Text{c.cost});
     }
 }
 

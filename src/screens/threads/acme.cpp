@@ -38,7 +38,7 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"ACME", "ACME THREADS", "#004040", "", kRows, kPictures};
 
-constexpr ResultLabel<AcmeThread> kResults[] = {
+constexpr ResultInLabel<AcmeThread> kResults[] = {
     {"Label2", &AcmeThread::pitch},     {"Label4", &AcmeThread::depth},     {"Label6", &AcmeThread::rootFlat},
     {"Label8", &AcmeThread::crestFlat}, {"Label12", &AcmeThread::holeSize},
 };

@@ -36,7 +36,7 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"BUTRESS", "BUTRESS THREAD", "#004040", "", kRows, kPictures};
 
-constexpr ResultLabel<ButtressThread> kResults[] = {
+constexpr ResultInLabel<ButtressThread> kResults[] = {
     {"Label2", &ButtressThread::pitch},
     {"Label4", &ButtressThread::depth},
     {"Label6", &ButtressThread::flat},

@@ -34,7 +34,7 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"SHARPV", "SHARP V THREADS", "#004040", "", kRows, kPictures};
 
-constexpr ResultLabel<SharpVThread> kResults[] = {
+constexpr ResultInLabel<SharpVThread> kResults[] = {
     {"Label2", &SharpVThread::pitch},
     {"Label4", &SharpVThread::depth},
     {"Label6", &SharpVThread::holeSize},

@@ -36,7 +36,7 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"SQUARE", "SQUARE THREADS", "#004040", "", kRows, kPictures};
 
-constexpr ResultLabel<SquareThread> kResults[] = {
+constexpr ResultInLabel<SquareThread> kResults[] = {
     {"Label2", &SquareThread::pitch},
     {"Label4", &SquareThread::grooveWidth},
     {"Label6", &SquareThread::height},

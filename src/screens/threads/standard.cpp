@@ -38,7 +38,7 @@ constexpr ScreenLayout kLayout{"STANDARD", "AMERICAN STANDARD THREAD", "#004040"
 
 // In the order the screen shows them: P, D and F each as soon as it is
 // known, the hole last.
-constexpr ResultLabel<StandardThread> kResults[] = {
+constexpr ResultInLabel<StandardThread> kResults[] = {
     {"Label2", &StandardThread::pitch},
     {"Label4", &StandardThread::depth},
     {"Label6", &StandardThread::flat},

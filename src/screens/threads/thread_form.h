@@ -19,7 +19,7 @@ namespace kobrix {
 
 // A result label and the text of the press that it shows.
 template <class Shown>
-struct ResultLabel {
+struct ResultInLabel {
     std::string_view label;
     std::optional<std::string> Shown::*text;
 };
@@ -41,11 +41,11 @@ class ThreadForm final : public ThreadFormScreen {
 public:
     using Press = Shown (*)(std::string_view threadsPerInch, std::string_view outsideDiameter);
 
-    ThreadForm(const ScreenLayout& layout, ScreenHost& host, Press press, std::span<const ResultLabel<Shown>> results)
+    ThreadForm(const ScreenLayout& layout, ScreenHost& host, Press press, std::span<const ResultInLabel<Shown>> results)
         : ThreadFormScreen(layout, host, labelsOf(results)), press_(press), results_(results) {}
 
 private:
-    static std::vector<std::string_view> labelsOf(std::span<const ResultLabel<Shown>> results) {
+    static std::vector<std::string_view> labelsOf(std::span<const ResultInLabel<Shown>> results) {
         std::vector<std::string_view> labels;
         for (const auto& result : results) labels.push_back(result.label);
         return labels;
@@ -58,7 +58,7 @@ private:
     }
 
     Press press_;
-    std::span<const ResultLabel<Shown>> results_;
+    std::span<const ResultInLabel<Shown>> results_;
 };
 
 }  // namespace kobrix

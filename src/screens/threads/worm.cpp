@@ -39,7 +39,7 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"WORM", "WORM THREADS", "#004040", "", kRows, kPictures};
 
-constexpr ResultLabel<WormThread> kResults[] = {
+constexpr ResultInLabel<WormThread> kResults[] = {
     {"Label2", &WormThread::pitch},    {"Label4", &WormThread::wholeDepth},  {"Label6", &WormThread::pitchLineGroove},
     {"Label8", &WormThread::addendum}, {"Label10", &WormThread::rootGroove},
 };
