@@ -197,7 +197,7 @@ void EntryList::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QStringList selected = selectedLines();
-    QAction* some = menu->addAction(QStringLiteral("&Copy"), this, [this, selected] { copy(selected); });
+    QAction* some = menu->addAction(QStringLiteral("&Copy"), this, [selected] { copy(selected); });
     some->setShortcut(QKeySequence::Copy);
     some->setEnabled(!selected.isEmpty());
     QAction* all = menu->addAction(QStringLiteral("Copy &All"), this, [this] { copy(allLines()); });
