@@ -69,6 +69,9 @@ if(KOBRIX_TESTS)
   file(GLOB KOBRIX_UI_TESTS CONFIGURE_DEPENDS tests/ui/*.cpp)
   add_executable(kobrix-ui-tests ${KOBRIX_UI_TESTS})
   target_link_libraries(kobrix-ui-tests PRIVATE kobrix_driver GTest::gtest)
+  # PRINT against a real printing system, run by tests/print/run.sh.
+  add_executable(kobrix-print-check tests/print/print_check.cpp src/app/signals.cpp)
+  target_link_libraries(kobrix-print-check PRIVATE kobrix_driver)
   gtest_discover_tests(kobrix-ui-tests PROPERTIES LABELS ui ENVIRONMENT QT_QPA_PLATFORM=offscreen DISCOVERY_TIMEOUT 60
                        DISCOVERY_MODE PRE_TEST)
 endif()

@@ -108,6 +108,8 @@ Answer await(std::function<Answer(Errand&)> ask, Destination* found = nullptr) {
     QObject::connect(&woken, &QSocketNotifier::activated, &loop, [&loop] { loop.exit(Answered); });
     QTimer patience;
     patience.setSingleShot(true);
+    // A coarse timer may fire 5 % early: the user is promised the whole wait.
+    patience.setTimerType(Qt::PreciseTimer);
     QObject::connect(&patience, &QTimer::timeout, &loop, [&loop] { loop.exit(OutOfPatience); });
     patience.start(kPatience);
     // Any other end of the loop is the program's own: it is ending.
