@@ -104,9 +104,9 @@ OpenPrinter loadFrom(const QString& path, int fd) {
     return nullptr;
 }
 
-// Qt's PDF writer and the printing system's client come with the printing
-// module, loaded the first time something is printed: the program starts
-// without them. The module lies where the package puts it beside the
+// The printing system's client (libcups, and the network and security
+// libraries it brings) comes with the printing module, loaded the first time
+// something is printed: the program starts without them. The module lies where the package puts it beside the
 // program, or in the same folder in a build.
 OpenPrinter printingModule() {
     if (loadedModule != nullptr) return loadedModule;
