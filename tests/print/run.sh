@@ -5,7 +5,7 @@
 # server stopped with SIGSTOP while a job is asked for, a damaged or missing
 # printing module, and signals while a long job is on its way (nothing may be
 # left in the program's temporary folder). Needs root (cupsd and cups-pdf),
-# CUPS, cups-pdf and pdftotext; stops what it started.
+# CUPS, cups-pdf, pdftotext, Xvfb and xdotool; stops what it started.
 #   tests/print/run.sh BUILD_DIR
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -208,6 +208,8 @@ for signal in TERM INT HUP; do
     left_behind "SIG$signal during a job"
     echo "ok SIG$signal: the event loop ended (status $status), nothing left in the temporary folder"
 done
+# The same with the program itself, as a user prints and interrupts it.
+xvfb-run -a -s "-screen 0 640x480x24" env TMPDIR="$jobs_tmp" "$here/program_signal.sh" "$build/kobrix" TERM
 cancel -a
 cupsenable kobrix-pdf
 
