@@ -83,10 +83,10 @@ private:
         clearTexts(*this, {"Text1", "Text2", "Text3", "Label7", "Label1", "Text4"});
     }
     void command3Click() {
-        const BoltCirclePrintout printout = boltCirclePrint(text("Text1"), text("Text2"), text("Text4"));
-        if (!printout.messages.empty()) return messages(printout.messages);
         // The window stays in use while the printer is asked (see printing_).
         if (printing_) return;
+        const BoltCirclePrintout printout = boltCirclePrint(text("Text1"), text("Text2"), text("Text4"));
+        if (!printout.messages.empty()) return messages(printout.messages);
         printing_ = true;
         const std::string_view failure = print(printout.lines);
         printing_ = false;
@@ -109,8 +109,8 @@ private:
     }
 
     // Set while a job is on its way to the printer, which can take seconds:
-    // the window answers meanwhile, and a second PRINT is let go, so that one
-    // press makes one job and one message.
+    // the window answers meanwhile, and a second PRINT is let go altogether
+    // (no check, no message), so that one press makes one job and one message.
     bool printing_ = false;
 };
 
