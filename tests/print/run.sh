@@ -131,12 +131,20 @@ fi
 # program's PDF with the text still mapped to its letters, so that pdftotext
 # can read the driver's PDF back (Ghostscript's round trip loses the mapping).
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
-# (lpadmin warns that drivers are deprecated, and so are raw queues.)
-lpadmin -p kobrix-pdf -E -v "cups-pdf:/$instance" -P "$ppd" -o pdftops-renderer-default=pdftocairo 2>/dev/null
-lpadmin -p kobrix-rejects -E -v "cups-pdf:/$instance" -P "$ppd" 2>/dev/null
+# lpadmin warns that drivers are deprecated, and so are raw queues: what it
+# says is shown only when it fails.
+add_queue() {
+    local said
+    if ! said=$(lpadmin "$@" 2>&1); then
+        echo "lpadmin $*: $said" >&2
+        return 1
+    fi
+}
+add_queue -p kobrix-pdf -E -v "cups-pdf:/$instance" -P "$ppd" -o pdftops-renderer-default=pdftocairo
+add_queue -p kobrix-rejects -E -v "cups-pdf:/$instance" -P "$ppd"
 cupsreject kobrix-rejects
 # A device that fails every job, on a queue that then aborts the job.
-lpadmin -p kobrix-fails -E -v kobrix-fail:/ -o printer-error-policy=abort-job 2>/dev/null
+add_queue -p kobrix-fails -E -v kobrix-fail:/ -o printer-error-policy=abort-job
 
 echo "-- a PDF queue as the default printer"
 lpadmin -d kobrix-pdf
