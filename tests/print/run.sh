@@ -36,6 +36,10 @@ cleanup() {
     [ -n "${KEEP:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
+# Stopped from outside (a time limit), it still stops its cupsd and tidies up.
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
 
 # Waits up to `tries` tenths of a second for a command to succeed.
 wait_for() {
