@@ -1,5 +1,5 @@
 # The window side: layout, shell, screens, the program and the scenario runner.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets PrintSupport DBus Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets DBus Test)
 qt_standard_project_setup()
 
 # The typeface travels inside the program so that text wraps alike everywhere,
@@ -33,15 +33,17 @@ target_compile_definitions(kobrix_ui PUBLIC QT_NO_CONTEXTLESS_CONNECT QT_NO_KEYW
 qt_add_resources(kobrix_ui kobrix_fonts PREFIX "/fonts" BASE "${CMAKE_CURRENT_BINARY_DIR}/fonts" FILES ${KOBRIX_FONT_FILES}
                  OPTIONS --no-compress)
 
-# Printing and Qt's print support, in a module loaded the first time something
-# is printed: in a build beside the programs, installed in a plugin folder of
-# the program's own (where ldconfig does not look).
+# Printing (Qt's PDF writer and the printing system's client, libcups), in a
+# module loaded the first time something is printed: in a build beside the
+# programs, installed in a plugin folder of the program's own (where ldconfig
+# does not look).
 include(GNUInstallDirs)
-add_library(kobrix-print MODULE src/print/page_printer.cpp)
+find_package(Cups REQUIRED)
+add_library(kobrix-print MODULE src/print/page_printer.cpp src/print/cups_job.cpp)
 set_target_properties(kobrix-print PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
                                               CXX_VISIBILITY_PRESET hidden)
 target_include_directories(kobrix-print PRIVATE src)
-target_link_libraries(kobrix-print PRIVATE Qt6::PrintSupport Qt6::Widgets kobrix_options)
+target_link_libraries(kobrix-print PRIVATE Qt6::Widgets Cups::Cups kobrix_options)
 file(RELATIVE_PATH KOBRIX_PRINT_MODULE_FROM_PROGRAM "/${CMAKE_INSTALL_BINDIR}"
      "/${CMAKE_INSTALL_LIBDIR}/kobrix/plugins/kobrix-print.so")
 set_property(SOURCE src/shell/printing.cpp APPEND PROPERTY COMPILE_DEFINITIONS
@@ -49,7 +51,7 @@ set_property(SOURCE src/shell/printing.cpp APPEND PROPERTY COMPILE_DEFINITIONS
 add_dependencies(kobrix_ui kobrix-print)
 install(TARGETS kobrix-print LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kobrix/plugins)
 
-add_executable(kobrix src/app/main.cpp)
+add_executable(kobrix src/app/main.cpp src/app/signals.cpp)
 target_link_libraries(kobrix PRIVATE kobrix_ui kobrix_cli)
 
 # The widgets worked as a user works them, and message boxes answered: for the
@@ -67,6 +69,9 @@ if(KOBRIX_TESTS)
   file(GLOB KOBRIX_UI_TESTS CONFIGURE_DEPENDS tests/ui/*.cpp)
   add_executable(kobrix-ui-tests ${KOBRIX_UI_TESTS})
   target_link_libraries(kobrix-ui-tests PRIVATE kobrix_driver GTest::gtest)
+  # PRINT against a real printing system, run by tests/print/run.sh.
+  add_executable(kobrix-print-check tests/print/print_check.cpp src/app/signals.cpp)
+  target_link_libraries(kobrix-print-check PRIVATE kobrix_driver)
   gtest_discover_tests(kobrix-ui-tests PROPERTIES LABELS ui ENVIRONMENT QT_QPA_PLATFORM=offscreen DISCOVERY_TIMEOUT 60
                        DISCOVERY_MODE PRE_TEST)
 endif()
@@ -83,10 +88,10 @@ endforeach()
 add_test(NAME program.command-line COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/command_line.sh" $<TARGET_FILE:kobrix>)
 set_tests_properties(program.command-line PROPERTIES LABELS ui TIMEOUT 60)
 
-# Without its printing module a program does without a printer, and says why.
+# Without a whole printing module a program does without printing, and says why.
 add_test(NAME program.without-printing-module
          COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/print_module.sh" $<TARGET_FILE:kobrix-scenario>
-                 "${CMAKE_CURRENT_SOURCE_DIR}/tests/print/no_printer.scn")
+                 $<TARGET_FILE:kobrix-print> "${CMAKE_CURRENT_SOURCE_DIR}/tests/print/module_broken.scn")
 set_tests_properties(program.without-printing-module PROPERTIES LABELS ui TIMEOUT 60)
 
 # The runner itself must fail scenarios that are wrong, loudly, each at the

@@ -2,8 +2,8 @@
 # packages a step needs when they are missing, and configures and builds.
 # Sourced, not run: the caller sets `set -euo pipefail` and KOBRIX_ROOT.
 
-# The program.
-KOBRIX_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2)
+# The program (libcups2-dev: the printing module hands its jobs to CUPS).
+KOBRIX_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2 libcups2-dev)
 # Its tests and benchmarks (the start-up timer watches the display through libxcb).
 KOBRIX_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libxcb1-dev)
 # A Debian package of it: cpack asks file what the files are, dpkg-shlibdeps

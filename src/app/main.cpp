@@ -11,6 +11,7 @@
 
 #include "app/command_line.h"
 #include "app/display.h"
+#include "app/signals.h"
 #include "shell/application.h"
 #include "shell/menus.h"
 #include "shell/printing.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     passOnHeldMessages();
     QApplication::setApplicationName(QStringLiteral("KOBRIX"));
     kobrix::setUpApplication();
+    kobrix::endEventLoopOnSignals();
 
     kobrix::Shell shell({
         .onEnd = [] { QCoreApplication::exit(0); },

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,17 +10,39 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/result.h"
 #include "layout/layout.h"
 #include "layout/look.h"
 
 namespace kobrix {
 
-// One printed document: a line of text per call, then the end of the document.
+// One printed document: a line of text per call, then the end of the document,
+// which hands it to the printer and says what became of it: empty when the
+// printer took it, else the text of the message box that tells the user why not.
 class LinePrinter {
 public:
     virtual ~LinePrinter() = default;
     virtual void printLine(std::string_view text) = 0;
-    virtual void endDocument() = 0;
+    virtual std::string_view endDocument() = 0;
+};
+
+// What printing can meet besides a missing printer.
+inline constexpr std::string_view kPrintingModuleBroken = "THE PRINTING MODULE IS MISSING OR DAMAGED";
+inline constexpr std::string_view kPrinterRefused = "THE PRINTER REFUSED THE JOB";
+inline constexpr std::string_view kPrinterSilent = "THE PRINTER DOES NOT ANSWER";
+
+// A printer to print on, or why there is none: the text of the message box
+// that says so (none at all while the program is ending).
+struct OpenedPrinter {
+    // A null printer is a machine without one.
+    OpenedPrinter(std::unique_ptr<LinePrinter> opened)  // NOLINT(google-explicit-constructor)
+        : printer(std::move(opened)), failure(printer ? std::string_view() : kNoPrinter) {}
+    // The machine has no printer.
+    OpenedPrinter(std::nullptr_t) : failure(kNoPrinter) {}  // NOLINT(google-explicit-constructor)
+    explicit OpenedPrinter(std::string_view why) : failure(why) {}
+
+    std::unique_ptr<LinePrinter> printer;
+    std::string_view failure;
 };
 
 // What a screen may ask of the program around it: navigation, the end of the
@@ -30,8 +53,8 @@ public:
     virtual void show(std::string_view screen) = 0;
     virtual void hide(std::string_view screen) = 0;
     virtual void endProgram() = 0;
-    // The default printer, or null when the machine has none.
-    virtual std::unique_ptr<LinePrinter> openPrinter() = 0;
+    // The default printer, or why there is none.
+    virtual OpenedPrinter openPrinter() = 0;
     // The scale and horizontal shift a new screen is placed at: that of the
     // window it will be shown in, so that its first show places it only once.
     virtual double layoutScale() const { return 1.0; }
@@ -104,7 +127,7 @@ public:
     void showScreen(std::string_view screen) { host_.show(screen); }
     void hideScreen(std::string_view screen) { host_.hide(screen); }
     void endProgram() { host_.endProgram(); }
-    std::unique_ptr<LinePrinter> openPrinter() { return host_.openPrinter(); }
+    OpenedPrinter openPrinter() { return host_.openPrinter(); }
 
     // --- events ---
     // A click on a button or option (an option's click also selects it).

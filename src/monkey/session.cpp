@@ -29,7 +29,10 @@ class NotingPrinter : public LinePrinter {
 public:
     explicit NotingPrinter(std::vector<std::string>& expected) : expected_(expected) {}
     void printLine(std::string_view text) override { expected_.push_back("expect-printed " + inQuotes(text)); }
-    void endDocument() override { expected_.push_back("expect-print-end"); }
+    std::string_view endDocument() override {
+        expected_.push_back("expect-print-end");
+        return {};
+    }
 
 private:
     std::vector<std::string>& expected_;

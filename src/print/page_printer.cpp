@@ -1,35 +1,63 @@
-// The printing module: Qt's print support, loaded by the program the first
-// time something is printed (src/shell/printing.cpp).
+// The printing module: the document written as PDF and handed to the printing
+// system, loaded by the program the first time something is printed
+// (src/shell/printing.cpp).
+//
+// Nothing here touches Qt's print support: a QPrinter asks the printing
+// system for its default printer as it is made, on the thread that makes it,
+// and a hung server would hold the window with it. The page is drawn into a
+// PDF on the window's thread, which never waits for the printing system, and
+// the file goes to the queue from a thread of its own (print/cups_job.h).
 
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <memory>
 
 #include "layout/fonts.h"
 #include "layout/screen.h"
+#include "print/cups_job.h"
 
 namespace kobrix {
 
 namespace {
 
-// Lines of text down the page, a new page when one is full.
-class PagePrinter : public LinePrinter {
+// The name print queues show and PDF printers name their file after (and a
+// PDF's title); the bolt circle's holes are all that is printed.
+const QString kDocumentName = QStringLiteral("KOBRIX - bolt circle");
+
+// The printer's own paper when it says, else the paper of the user's country.
+QPageSize paperFor(const print::Destination* printer) {
+    if (printer != nullptr && printer->width > 0 && printer->length > 0)
+        return QPageSize(QSizeF(printer->width / 100.0, printer->length / 100.0), QPageSize::Millimeter);
+    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                        : QPageSize::A4);
+}
+
+// Lines of text down the page, a new page when one is full, into a PDF.
+class PdfDocument : public LinePrinter {
 public:
-    explicit PagePrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
-        // The name print queues show and PDF printers name their file after
-        // (and a PDF's title); the bolt circle's holes are all that is printed.
-        printer_->setDocName(QStringLiteral("KOBRIX - bolt circle"));
+    PdfDocument(std::unique_ptr<QFile> file, const QPageSize& paper) : file_(std::move(file)), writer_(file_.get()) {
+        writer_.setTitle(kDocumentName);
+        writer_.setCreator(QStringLiteral("KOBRIX"));
+        writer_.setPageLayout(
+            QPageLayout(paper, QPageLayout::Portrait, QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter));
     }
-    ~PagePrinter() override {
+    ~PdfDocument() override {
         if (painter_.isActive()) painter_.end();
     }
 
     void printLine(std::string_view text) override {
         if (!begin()) return;
-        const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
+        const QRect page = writer_.pageLayout().paintRectPixels(writer_.resolution());
         const int lineHeight = painter_.fontMetrics().lineSpacing();
         if (y_ + lineHeight > page.height()) {
-            printer_->newPage();
+            writer_.newPage();
             y_ = 0;
         }
         painter_.drawText(0, y_ + painter_.fontMetrics().ascent(),
@@ -37,46 +65,110 @@ public:
         y_ += lineHeight;
     }
 
-    void endDocument() override {
-        if (!begin()) return;
-        painter_.end();
+    std::string_view endDocument() override {
+        if (begin()) painter_.end();
         started_ = false;
+        file_->flush();
+        return {};
     }
+
+protected:
+    QFile& file() { return *file_; }
 
 private:
     bool begin() {
         if (started_) return painter_.isActive();
         started_ = true;
         y_ = 0;
-        if (!painter_.begin(printer_.get())) return false;
+        if (!painter_.begin(&writer_)) return false;
         // The program registered the embedded typeface as it set itself up.
         QFont font(QString::fromLatin1(kFamily));
         font.setPointSizeF(12);
-        painter_.setFont(QFont(font, printer_.get()));
+        painter_.setFont(QFont(font, &writer_));
         return true;
     }
 
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QFile> file_;
+    QPdfWriter writer_;
     QPainter painter_;
     bool started_ = false;
     int y_ = 0;
 };
 
+// A document for a print queue: written to a spool file in the temporary
+// folder, handed to the queue at its end, and the file removed then (or when
+// the document goes, if the program ends first).
+class QueuedDocument : public PdfDocument {
+public:
+    QueuedDocument(std::unique_ptr<QTemporaryFile> spool, print::Destination printer)
+        : PdfDocument(std::move(spool), paperFor(&printer)), printer_(std::move(printer)) {}
+
+    std::string_view endDocument() override {
+        PdfDocument::endDocument();
+        const print::Answer answer =
+            print::handOver(printer_, QFile::encodeName(file().fileName()).toStdString(), kDocumentName.toStdString());
+        file().remove();
+        switch (answer) {
+            case print::Answer::Taken:
+            case print::Answer::Ending:
+                return {};
+            case print::Answer::Silent:
+                return kPrinterSilent;
+            case print::Answer::NoPrinter:
+            case print::Answer::Refused:
+                break;
+        }
+        return kPrinterRefused;
+    }
+
+private:
+    print::Destination printer_;
+};
+
+LinePrinter* openQueue(std::string_view& failure) {
+    print::Destination printer;
+    switch (print::findDefaultPrinter(printer)) {
+        case print::Answer::Taken:
+            break;
+        case print::Answer::NoPrinter:
+            failure = kNoPrinter;
+            return nullptr;
+        case print::Answer::Refused:
+            failure = kPrinterRefused;
+            return nullptr;
+        case print::Answer::Silent:
+            failure = kPrinterSilent;
+            return nullptr;
+        case print::Answer::Ending:
+            failure = {};
+            return nullptr;
+    }
+    auto spool = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/kobrix-print-XXXXXX.pdf"));
+    if (!spool->open()) {
+        std::fprintf(stderr, "kobrix: cannot write the print job in %s: %s\n", qPrintable(QDir::tempPath()),
+                     qPrintable(spool->errorString()));
+        failure = kPrinterRefused;
+        return nullptr;
+    }
+    return new QueuedDocument(std::move(spool), std::move(printer));
+}
+
 }  // namespace
 }  // namespace kobrix
 
-// The module's one entry: the machine's default printer (null when it has
-// none) or, given a file, a printer that writes a PDF there. The caller owns
-// what it gets.
-extern "C" __attribute__((visibility("default"))) kobrix::LinePrinter* kobrix_open_printer(const QString* pdfFile) {
+// The module's one entry: the machine's default printer or, given a file, a
+// printer that writes a PDF there. Null with `failure` set to the message
+// that says why when there is none (empty while the program is ending). The
+// caller owns what it gets.
+extern "C" __attribute__((visibility("default"))) kobrix::LinePrinter* kobrix_open_printer_2(
+    const QString* pdfFile, std::string_view* failure) {
     using namespace kobrix;
-    if (pdfFile == nullptr) {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) return nullptr;
-        return new PagePrinter(std::make_unique<QPrinter>(info));
+    if (pdfFile == nullptr) return openQueue(*failure);
+    auto file = std::make_unique<QFile>(*pdfFile);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "kobrix: cannot write %s: %s\n", qPrintable(*pdfFile), qPrintable(file->errorString()));
+        *failure = kPrinterRefused;
+        return nullptr;
     }
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(*pdfFile);
-    return new PagePrinter(std::move(printer));
+    return new PdfDocument(std::move(file), paperFor(nullptr));
 }

@@ -82,9 +82,9 @@ public:
         inner_->printLine(text);
         events_.push_back({Event::Printed, std::string(text)});
     }
-    void endDocument() override {
-        inner_->endDocument();
+    std::string_view endDocument() override {
         events_.push_back({Event::PrintEnd, {}});
+        return inner_->endDocument();
     }
 
 private:
@@ -131,18 +131,15 @@ private:
         exited_ = false;
         shell_ = std::make_unique<Shell>(ShellOptions{
             .onEnd = [this] { ended_ = true; },
-            .openPrinter = [this]() -> std::unique_ptr<LinePrinter> {
+            .openPrinter = [this]() -> OpenedPrinter {
                 // KOBRIX_SCENARIO_PRINTER=default sends jobs to the machine's
                 // default printer, as the program does, instead of a PDF file.
-                if (qgetenv("KOBRIX_SCENARIO_PRINTER") == "default") {
-                    auto printer = openDefaultPrinter();
-                    if (!printer) return nullptr;
-                    return std::make_unique<RecordingPrinter>(std::move(printer), events_);
-                }
                 const QString file = printFolder().filePath(QStringLiteral("print-%1.pdf").arg(++printJobs_));
-                auto pdf = openPdfPrinter(file);
-                if (!pdf) return nullptr;
-                return std::make_unique<RecordingPrinter>(std::move(pdf), events_);
+                OpenedPrinter opened =
+                    qgetenv("KOBRIX_SCENARIO_PRINTER") == "default" ? openDefaultPrinter() : openPdfPrinter(file);
+                if (!opened.printer) return opened;
+                return std::unique_ptr<LinePrinter>(
+                    std::make_unique<RecordingPrinter>(std::move(opened.printer), events_));
             },
         });
         shell_->start();

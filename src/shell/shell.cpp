@@ -149,6 +149,6 @@ void Shell::endProgram() {
 double Shell::layoutScale() const { return fitFor(window_->width(), window_->height()).scale; }
 int Shell::layoutOffsetX() const { return fitFor(window_->width(), window_->height()).offsetX; }
 
-std::unique_ptr<LinePrinter> Shell::openPrinter() { return options_.openPrinter ? options_.openPrinter() : nullptr; }
+OpenedPrinter Shell::openPrinter() { return options_.openPrinter ? options_.openPrinter() : nullptr; }
 
 }  // namespace kobrix

@@ -31,8 +31,8 @@ private:
 struct ShellOptions {
     // Called when the program ends (EXIT, the window's close command).
     std::function<void()> onEnd;
-    // The default printer, or null when there is none.
-    std::function<std::unique_ptr<LinePrinter>()> openPrinter;
+    // The default printer, or why there is none (unset: the machine has none).
+    std::function<OpenedPrinter()> openPrinter;
 };
 
 // The screens of one run: each created on its first show and kept until the
@@ -49,7 +49,7 @@ public:
     void show(std::string_view screen) override;
     void hide(std::string_view screen) override;
     void endProgram() override;
-    std::unique_ptr<LinePrinter> openPrinter() override;
+    OpenedPrinter openPrinter() override;
     double layoutScale() const override;
     int layoutOffsetX() const override;
 

@@ -44,9 +44,10 @@ TEST(Printing, TheDocumentIsNamedAfterTheBoltCircle) {
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath("holes.pdf");
     {
-        const auto printer = openPdfPrinter(file);
+        const auto printer = openPdfPrinter(file).printer;
+        ASSERT_NE(printer, nullptr);
         printer->printLine("HOLE #1=X =0");
-        printer->endDocument();
+        EXPECT_EQ(printer->endDocument(), "");
     }
     QFile pdf(file);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));

@@ -83,18 +83,35 @@ private:
         clearTexts(*this, {"Text1", "Text2", "Text3", "Label7", "Label1", "Text4"});
     }
     void command3Click() {
+        // The window stays in use while the printer is asked (see printing_).
+        if (printing_) return;
         const BoltCirclePrintout printout = boltCirclePrint(text("Text1"), text("Text2"), text("Text4"));
         if (!printout.messages.empty()) return messages(printout.messages);
-        const std::unique_ptr<LinePrinter> printer = openPrinter();
-        if (!printer) return message(kNoPrinter);
+        printing_ = true;
+        const std::string_view failure = print(printout.lines);
+        printing_ = false;
+        // The step goes up once the printer has the holes; a job that did
+        // not get there leaves the screen as it was.
+        if (!failure.empty()) return message(failure);
         writeTexts(*this, "Label1", printout.degreesBetweenHoles);
-        for (const std::string& line : printout.lines) printer->printLine(line);
-        printer->endDocument();
+    }
+    // What became of the job: empty when the printer took it (or the program
+    // is ending), else the message that says why not.
+    std::string_view print(const std::vector<std::string>& lines) {
+        const OpenedPrinter opened = openPrinter();
+        if (!opened.printer) return opened.failure;
+        for (const std::string& line : lines) opened.printer->printLine(line);
+        return opened.printer->endDocument();
     }
     void command4Click() {
         hideScreen("BOLTCIRCLE");
         showScreen("LIST");
     }
+
+    // Set while a job is on its way to the printer, which can take seconds:
+    // the window answers meanwhile, and a second PRINT is let go altogether
+    // (no check, no message), so that one press makes one job and one message.
+    bool printing_ = false;
 };
 
 }  // namespace
