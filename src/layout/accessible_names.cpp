@@ -10,6 +10,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "layout/announcer.h"
 #include "layout/widgets.h"
 
 namespace kobrix {
@@ -187,6 +188,9 @@ void nameControlsForScreenReaders(std::string_view screen, const std::vector<Con
         if (best != nullptr) {
             control.widget->setAccessibleName(qs(best->row->text).trimmed());
             named[best->widget].append(control.widget);
+            // A caption labels what it names: a reader that finds it related
+            // reads it with its control, and not again as loose text.
+            static_cast<QLabel*>(best->widget)->setBuddy(control.widget);
         }
     }
 
@@ -360,7 +364,7 @@ public:
 private:
     static bool readable(const QWidget* child) {
         return !child->isWindow() && dynamic_cast<const LineWidget*>(child) == nullptr &&
-               dynamic_cast<const ShapeWidget*>(child) == nullptr;
+               dynamic_cast<const ShapeWidget*>(child) == nullptr && dynamic_cast<const Announcer*>(child) == nullptr;
     }
 
     std::vector<QWidget*> readingOrder() const {

@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/announcer.h"
 #include "layout/fonts.h"
+#include "layout/keys.h"
 #include "layout/scaling.h"
 
 namespace kobrix {
@@ -210,11 +212,31 @@ ResultLabel::ResultLabel(QWidget* parent) : TextLabel(parent) { setTextInteracti
 
 void ResultLabel::announceChange(const QString& before) {
     const QString now = text();
-    if (now == before || !QAccessible::isActive()) return;
-    QAccessibleTextUpdateEvent textChange(this, 0, before, now);
-    QAccessible::updateAccessibility(&textChange);
-    QAccessibleValueChangeEvent valueChange(this, now);
-    QAccessible::updateAccessibility(&valueChange);
+    if (now == before) return;
+    if (!now.isEmpty()) Announcer::of(this).add(this, accessibleName() + QLatin1Char(' ') + now);
+    if (!QAccessible::isActive()) return;
+    // One event a change: the bridge turns an update into a delete and an
+    // insert, and reports a delete of nothing as a change too.
+    if (before.isEmpty()) {
+        QAccessibleTextInsertEvent inserted(this, 0, now);
+        QAccessible::updateAccessibility(&inserted);
+    } else if (now.isEmpty()) {
+        QAccessibleTextRemoveEvent removed(this, 0, before);
+        QAccessible::updateAccessibility(&removed);
+    } else {
+        QAccessibleTextUpdateEvent updated(this, 0, before, now);
+        QAccessible::updateAccessibility(&updated);
+    }
+}
+
+void ResultLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A result is one number: a word of it would be the digits on one side of its point.
+    if (event->button() == Qt::LeftButton && !text().isEmpty()) {
+        setSelection(0, static_cast<int>(text().size()));
+        event->accept();
+        return;
+    }
+    TextLabel::mouseDoubleClickEvent(event);
 }
 
 void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
@@ -230,6 +252,8 @@ void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
                                    [this] { setSelection(0, static_cast<int>(text().size())); });
     all->setShortcut(QKeySequence::SelectAll);
     all->setEnabled(!text().isEmpty());
+    QAction* results = menu->addAction(QStringLiteral("Copy All &Results"), this, [this] { copyAllResults(this); });
+    results->setShortcut(copyAllResultsKey());
     event->accept();
     menu->popup(event->globalPos());
 }

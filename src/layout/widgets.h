@@ -131,8 +131,11 @@ public:
     void announceChange(const QString& before);
 
 protected:
-    // The desktop's usual menu for text that can be read but not changed.
+    // The desktop's usual menu for text that can be read but not changed,
+    // with every result of the screen to copy at once.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Selects the whole value.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 // Lines, rectangles and pictures are drawn on the screen's surface; they

@@ -203,8 +203,9 @@ TEST(Accessibility, AResultOffersCopyAndSelectAll) {
         return contextMenuOffers();
     };
     auto offered = rightClick();
-    ASSERT_EQ(offered.size(), 2u) << "a menu of Copy and Select All";
-    ASSERT_TRUE(offered.count("Copy") == 1 && offered.count("Select All") == 1);
+    ASSERT_EQ(offered.size(), 3u) << "a menu of Copy, Select All and Copy All Results";
+    ASSERT_TRUE(offered.count("Copy") == 1 && offered.count("Select All") == 1 &&
+                offered.count("Copy All Results") == 1);
     EXPECT_FALSE(offered["Copy"]->isEnabled()) << "nothing is selected yet";
     offered["Select All"]->trigger();
     EXPECT_EQ(result->selectedText(), "2.54");
