@@ -330,12 +330,14 @@ private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
 };
 
-// A screen is a pane named after its title. Its controls are read top to
+// A screen is a form named after its title: a reader says its name when the
+// focus comes back from a message box or menu, where a panel would have it
+// read every text on the screen that names nothing. Its controls are read top to
 // bottom and left to right, whatever order they are stacked in; the lines and
 // rectangles that only divide or frame the screen are left out.
 class ScreenAccessible : public QAccessibleWidget {
 public:
-    explicit ScreenAccessible(Screen* screen) : QAccessibleWidget(screen, QAccessible::Pane) {}
+    explicit ScreenAccessible(Screen* screen) : QAccessibleWidget(screen, QAccessible::Form) {}
 
     QString text(QAccessible::Text type) const override {
         if (type == QAccessible::Name && widget()->accessibleName().isEmpty()) return widget()->windowTitle();

@@ -208,15 +208,49 @@ void EntryList::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
-ResultLabel::ResultLabel(QWidget* parent) : TextLabel(parent) { setTextInteractionFlags(Qt::TextSelectableByMouse); }
+namespace {
+
+// The text events of a result, as it sends them itself (announceChange).
+bool resultSpeaking = false;
+
+// A label whose text can be selected keeps its text in a text control that
+// reports every new text again, as a delete of blanks and an insert, once
+// for each time the label is laid out: a result sends its own event instead.
+void dropResultTextEchoes(QAccessibleEvent* event) {
+    const auto type = event->type();
+    const bool text =
+        type == QAccessible::TextInserted || type == QAccessible::TextRemoved || type == QAccessible::TextUpdated;
+    if (text && !resultSpeaking && dynamic_cast<ResultLabel*>(event->object()) != nullptr) return;
+    // The platform's own handling, which an installed handler replaces.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(dropResultTextEchoes);
+}
+
+}  // namespace
+
+ResultLabel::ResultLabel(QWidget* parent) : TextLabel(parent) {
+    static const bool installed = (QAccessible::installUpdateHandler(dropResultTextEchoes), true);
+    (void)installed;
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
 
 void ResultLabel::announceChange(const QString& before) {
     const QString now = text();
     if (now == before) return;
-    if (!now.isEmpty()) Announcer::of(this).add(this, accessibleName() + QLatin1Char(' ') + now);
+    const QString spoken = accessibleName() + QLatin1Char(' ') + now;
+    if (!now.isEmpty()) Announcer::of(this).add(this, spoken);
+    // Reviewing the screen line by line, a reader meets the caption and the
+    // value apart, often on different lines: the caption says both.
+    for (QObject* sibling : parent()->children()) {
+        auto* caption = qobject_cast<QLabel*>(sibling);
+        if (caption != nullptr && caption->buddy() == this)
+            caption->setAccessibleName(now.isEmpty() ? QString() : spoken);
+    }
     if (!QAccessible::isActive()) return;
     // One event a change: the bridge turns an update into a delete and an
     // insert, and reports a delete of nothing as a change too.
+    resultSpeaking = true;
     if (before.isEmpty()) {
         QAccessibleTextInsertEvent inserted(this, 0, now);
         QAccessible::updateAccessibility(&inserted);
@@ -227,6 +261,9 @@ void ResultLabel::announceChange(const QString& before) {
         QAccessibleTextUpdateEvent updated(this, 0, before, now);
         QAccessible::updateAccessibility(&updated);
     }
+    resultSpeaking = false;
+    QAccessibleValueChangeEvent valueChange(this, now);
+    QAccessible::updateAccessibility(&valueChange);
 }
 
 void ResultLabel::mouseDoubleClickEvent(QMouseEvent* event) {

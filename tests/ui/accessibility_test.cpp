@@ -238,7 +238,9 @@ TEST(Accessibility, ScreensAreReadTopToBottomThenLeftToRight) {
         shell.show(entry.name);
         Screen* screen = shell.screen(entry.name);
         QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(screen);
-        EXPECT_EQ(pane->role(), QAccessible::Pane);
+        // A form: a reader names it when the focus comes back to it, without
+        // reading its loose texts again, as it does for a panel.
+        EXPECT_EQ(pane->role(), QAccessible::Form);
         EXPECT_EQ(pane->text(QAccessible::Name),
                   QString::fromUtf8(screen->title().data(), qsizetype(screen->title().size())));
         std::set<QObject*> listed;
