@@ -9,16 +9,35 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "layout/accessible_names.h"
+#include "layout/announcer.h"
 #include "layout/screen.h"
+#include "layout/widgets.h"
 
 namespace kobrix {
 
 namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The texts a screen is built with are no results.
+bool filling = false;
+
+// A field that a press writes into (a converted temperature, a triangle's
+// other sides) is a result too: heard as one, with its caption. What the user
+// types comes with its own edit signal first and is left to the reader's echo.
+void announceWrites(QLineEdit* field, QObject* context) {
+    auto edited = std::make_shared<bool>(false);
+    QObject::connect(field, &QLineEdit::textEdited, context, [edited] { *edited = true; });
+    QObject::connect(field, &QLineEdit::textChanged, context, [field, edited](const QString& text) {
+        if (std::exchange(*edited, false) || filling || text.isEmpty()) return;
+        Announcer::of(field).add(field, field->accessibleName() + QLatin1Char(' ') + text);
+    });
+}
 
 class KeyHandling : public QObject {
 public:
@@ -68,15 +87,29 @@ const Screen* screenOf(const QWidget* widget) {
     return nullptr;
 }
 
+void fillFields(Screen& screen) {
+    const QuietText quiet;
+    filling = true;
+    for (const Control& control : screen.controls()) {
+        if (control.row->kind != ControlKind::Field) continue;
+        auto* field = static_cast<QLineEdit*>(control.widget);
+        field->setMaxLength(65535);
+        field->setText(qs(control.row->text));
+        field->setCursorPosition(0);
+    }
+    filling = false;
+}
+
 }  // namespace
 
-void addKeyboardHandling(Screen& screen, FieldTexts texts) {
-    if (texts == FieldTexts::Now) fillFields(screen);
+void addKeyboardHandling(Screen& screen) {
+    fillFields(screen);
     auto* keys = new KeyHandling(screen);
     for (const Control& control : screen.controls()) {
         const ControlRow& row = *control.row;
         if (row.kind == ControlKind::HScroll) control.widget->installEventFilter(keys);
         if (row.kind != ControlKind::Field) continue;
+        announceWrites(static_cast<QLineEdit*>(control.widget), keys);
         if (const ControlRow* button = screen.layout().enterButton(row)) {
             if (const Control* pressed = screen.find(button->name)) {
                 keys->pressesOnEnter(control.widget, static_cast<QAbstractButton*>(pressed->widget));
@@ -86,16 +119,6 @@ void addKeyboardHandling(Screen& screen, FieldTexts texts) {
     auto* copy = new QShortcut(copyAllResultsKey(), &screen);
     copy->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(copy, &QShortcut::activated, &screen, [&screen] { copyAllResults(&screen); });
-}
-
-void fillFields(Screen& screen) {
-    for (const Control& control : screen.controls()) {
-        if (control.row->kind != ControlKind::Field) continue;
-        auto* field = static_cast<QLineEdit*>(control.widget);
-        field->setMaxLength(65535);
-        field->setText(qs(control.row->text));
-        field->setCursorPosition(0);
-    }
 }
 
 QKeySequence copyAllResultsKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C); }

@@ -201,7 +201,7 @@ void Screen::build() {
                 break;
             }
             case ControlKind::Field: {
-                auto* field = new QLineEdit(this);  // its text: fillFields
+                auto* field = new QLineEdit(this);  // its text: addKeyboardHandling
                 if (look.centred) field->setAlignment(Qt::AlignCenter);
                 if (look.right) field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 setColours(field, {{QPalette::Base, look.back.value_or(kWhite)},
@@ -333,7 +333,7 @@ void Screen::build() {
     }
 
     nameControlsForScreenReaders(layout_.name, controls_);
-    addKeyboardHandling(*this, host_.fillsFieldsAfterFocus() ? FieldTexts::Later : FieldTexts::Now);
+    addKeyboardHandling(*this);
     place(host_.layoutScale(), host_.layoutOffsetX());
 }
 

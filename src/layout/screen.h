@@ -36,9 +36,6 @@ public:
     // window it will be shown in, so that its first show places it only once.
     virtual double layoutScale() const { return 1.0; }
     virtual int layoutOffsetX() const { return 0; }
-    // Whether the host puts a new screen's field texts in itself, after the
-    // screen is shown with its focus (see fillFields).
-    virtual bool fillsFieldsAfterFocus() const { return false; }
 };
 
 // A control built from its row.

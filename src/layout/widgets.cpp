@@ -212,26 +212,39 @@ namespace {
 
 // The text events of a result, as it sends them itself (announceChange).
 bool resultSpeaking = false;
+int quietText = 0;
 
 // A label whose text can be selected keeps its text in a text control that
 // reports every new text again, as a delete of blanks and an insert, once
 // for each time the label is laid out: a result sends its own event instead.
-void dropResultTextEchoes(QAccessibleEvent* event) {
+void dropTextNobodyNeeds(QAccessibleEvent* event) {
     const auto type = event->type();
     const bool text =
         type == QAccessible::TextInserted || type == QAccessible::TextRemoved || type == QAccessible::TextUpdated;
     if (text && !resultSpeaking && dynamic_cast<ResultLabel*>(event->object()) != nullptr) return;
+    if (quietText > 0 && (text || type == QAccessible::TextCaretMoved)) return;
     // The platform's own handling, which an installed handler replaces.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(dropResultTextEchoes);
+    QAccessible::installUpdateHandler(dropTextNobodyNeeds);
+}
+
+void filterTextEvents() {
+    static const bool installed = (QAccessible::installUpdateHandler(dropTextNobodyNeeds), true);
+    (void)installed;
 }
 
 }  // namespace
 
+QuietText::QuietText() {
+    filterTextEvents();
+    ++quietText;
+}
+
+QuietText::~QuietText() { --quietText; }
+
 ResultLabel::ResultLabel(QWidget* parent) : TextLabel(parent) {
-    static const bool installed = (QAccessible::installUpdateHandler(dropResultTextEchoes), true);
-    (void)installed;
+    filterTextEvents();
     setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 

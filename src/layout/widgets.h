@@ -122,6 +122,18 @@ protected:
     bool event(QEvent* event) override;
 };
 
+// While one lives, no text or caret event reaches assistive technology. A
+// screen reader that hears of the text and caret of a field that then takes
+// the focus takes the field as focused already, and says nothing of the
+// focus: the texts a screen is built with are no news.
+class QuietText {
+public:
+    QuietText();
+    ~QuietText();
+    QuietText(const QuietText&) = delete;
+    QuietText& operator=(const QuietText&) = delete;
+};
+
 // A label that shows a computed value: its text can be selected and copied,
 // never edited, and assistive technology hears of every new value.
 class ResultLabel : public TextLabel {

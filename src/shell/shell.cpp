@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "layout/keys.h"
 #include "layout/widgets.h"
 #include "shell/registry.h"
 
@@ -91,15 +90,11 @@ Screen* Shell::create(std::string_view name) {
 
 void Shell::show(std::string_view name) {
     Screen* target = screen(name);
-    const bool created = target == nullptr;
-    if (created) target = create(name);
+    if (target == nullptr) target = create(name);
     if (target == nullptr) return;
     std::erase(shownOrder_, target);
     shownOrder_.push_back(target);
     updateTop();
-    // Focus first, then the fields' texts: a screen reader hears the screen
-    // and its focused field announced.
-    if (created) fillFields(*target);
 }
 
 void Shell::hide(std::string_view name) {

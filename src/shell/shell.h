@@ -52,7 +52,6 @@ public:
     std::unique_ptr<LinePrinter> openPrinter() override;
     double layoutScale() const override;
     int layoutOffsetX() const override;
-    bool fillsFieldsAfterFocus() const override { return true; }
 
     MainWindow& window() { return *window_; }
     // The screen if it has been created, else null.

@@ -37,10 +37,10 @@ protected:
     // 5 sin 22.5 - 0.5 = 1.9134 - 0.5 = 1.4134 between neighbours.
     void calculateBoltCircle() {
         shell.show("BOLTCIRCLE");
-        Screen& screen = *shell.screen("BOLTCIRCLE");
-        screen.setText("Text1", "8");
-        screen.setText("Text2", "5");
-        screen.setText("Text3", ".5");
+        // Typed: what the user types is no result to be spoken.
+        QTest::keyClicks(control("BOLTCIRCLE", "Text1"), "8");
+        QTest::keyClicks(control("BOLTCIRCLE", "Text3"), ".5");
+        QTest::keyClicks(control("BOLTCIRCLE", "Text2"), "5");
         control("BOLTCIRCLE", "Text2")->setFocus();
         QTest::keyClick(control("BOLTCIRCLE", "Text2"), Qt::Key_Return);
     }
@@ -111,6 +111,15 @@ TEST_F(ResultsAndKeys, APressSpeaksItsResultsOnceInReadingOrderWithoutTakingTheF
     EXPECT_EQ(QApplication::focusWidget(), control("BOLTCIRCLE", "Text2"));
     QCoreApplication::processEvents();
     EXPECT_EQ(Announcer::of(&shell.window()).lastSpoken(), "NUMBER OF DEGREES BETWEEN HOLES 45, WALL THICKNESS 1.4134");
+}
+
+TEST_F(ResultsAndKeys, AFieldAPressWritesIsSpokenAsAResult) {
+    shell.show("TEMP");
+    // 212 degrees Fahrenheit: water boils, at 100 Celsius.
+    QTest::keyClicks(control("TEMP", "Text1"), "212");
+    QTest::keyClick(control("TEMP", "Text1"), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Announcer::of(&shell.window()).lastSpoken(), "CELSIUS 100");
 }
 
 TEST_F(ResultsAndKeys, CtrlShiftCCopiesEveryResultWithItsCaption) {
