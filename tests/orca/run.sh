@@ -104,7 +104,7 @@ pids+=($!)
 
 export KOBRIX_ORCA_LOG="$scratch/orca.log"
 status=0
-timeout 240 "$python" "${KOBRIX_ORCA_DRIVER:-$here/check.py}" "$kobrix" "$scratch" "$@" || status=$?
+timeout 240 "$python" "$here/check.py" "$kobrix" "$scratch" "$@" || status=$?
 if [ "$status" -ne 0 ]; then
     [ "$status" -eq 124 ] && echo "orca: the check took longer than 240 s" >&2
     echo "--- what Orca spoke" >&2
