@@ -193,7 +193,8 @@ add_test(NAME layout.table-without-slips-compiles COMMAND ${KOBRIX_TABLE_COMPILE
 set_tests_properties(layout.table-without-slips-compiles PROPERTIES LABELS ui)
 foreach(slip 1=lookCodeNotUnderstood 2=lookCodeNotUnderstood 3=lookCodeNotUnderstood 4=typeCodeNotUnderstood
         5=typeCodeNotUnderstood 6=twoRowsOfOneName 7=twoRowsAtOneTabPosition 8=containerIsNoFrameOfTheTable
-        9=containerIsNoFrameOfTheTable 10=pictureWithoutArt 11=backgroundIsNoColour)
+        9=containerIsNoFrameOfTheTable 10=pictureWithoutArt 11=backgroundIsNoColour 12=groupOfNoButton
+        13=twoButtonsOfOneGroup)
   string(REPLACE "=" ";" slip "${slip}")
   list(GET slip 0 number)
   list(GET slip 1 why)
