@@ -189,7 +189,7 @@ TEST(Accessibility, AResultIsReadAsItsTextAndValue) {
     EXPECT_EQ(text->text(-5, 99), "2.54") << "offsets beyond the text are held to it";
 }
 
-TEST(Accessibility, AResultOffersCopyAndSelectAll) {
+TEST(Accessibility, AResultOffersCopySelectAllAndEveryResult) {
     NoHost host;
     const auto screen = findScreen("INCHTOMM")->create(host);
     auto* result = static_cast<QLabel*>(widgetOf(*screen, "Label2"));
@@ -216,6 +216,14 @@ TEST(Accessibility, AResultOffersCopyAndSelectAll) {
     QGuiApplication::clipboard()->clear();
     offered["Copy"]->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "2.54");
+
+    // Every result of the screen, by the unit it is in: inches to millimetres
+    // is the pair a new screen has chosen.
+    screen->setText("Label4", "0.1");
+    offered = rightClick();
+    ASSERT_EQ(offered.count("Copy All Results"), 1u);
+    offered["Copy All Results"]->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "INCHES: 0.1\nMILLIMETERS: 2.54");
 }
 
 TEST(Accessibility, ScreensAreReadTopToBottomThenLeftToRight) {
