@@ -251,7 +251,9 @@ ResultLabel::ResultLabel(QWidget* parent) : TextLabel(parent) {
 void ResultLabel::announceChange(const QString& before) {
     const QString now = text();
     if (now == before) return;
-    const QString spoken = accessibleName() + QLatin1Char(' ') + now;
+    // A result broken over lines is still one value.
+    const QString spoken =
+        accessibleName() + QLatin1Char(' ') + QString(now).replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (!now.isEmpty()) Announcer::of(this).add(this, spoken);
     // Reviewing the screen line by line, a reader meets the caption and the
     // value apart, often on different lines: the caption says both.
