@@ -220,12 +220,21 @@ def a_resistor_colour_chosen_with_the_arrows_is_spoken(kobrix, scratch):
     press("a colour", "Down", r"^black\.?$")
 
 
+def opening_cement_from_the_menu(kobrix, scratch):
+    speech.wait(launch(kobrix, scratch), "START shown", r"^START push button")
+    press("the main menu", "Return", r"^BOLT CIRCLE push button")
+    press("Tab", "Tab", r"^CEMENT push button")
+    mark = press("CEMENT opened", "Return", r"^LENGTH OF PAD IN FEET text")
+    expect_order("CEMENT opened", speech.since(mark), r"^CEMENT PAD form", r"^LENGTH OF PAD IN FEET text")
+
+
 STEPS = [
     ("menu", opening_a_screen_from_a_menu),
     ("results", a_result_is_spoken_once_with_its_caption),
     ("review", reviewing_the_screen_reads_each_result_with_its_value),
     ("message-box", a_message_box_closes_without_the_screen_read_again),
     ("resistor", a_resistor_colour_chosen_with_the_arrows_is_spoken),
+    ("menu-cement", opening_cement_from_the_menu),
 ]
 
 if __name__ == "__main__":
