@@ -4,10 +4,14 @@
 Run by tests/orca/run.sh inside its own session: Orca is already starting
 there, its debug log at $KOBRIX_ORCA_LOG. Each step presses keys as a user
 would (xdotool, to the window that has the focus) and then waits, with a
-deadline, for the line Orca speaks; a step that must be silent about
-something waits for a later line and checks what came between.
+deadline, for the line Orca speaks, and then checks what came before it;
+what must not be said is watched for a short while after the line that
+ends the step (the only waits without a line to end them).
 
   check.py KOBRIX SCRATCH [STEP...]   (every step when none is named)
+
+The steps from "menu" to "message-box" go on in the program the one before
+left; "resistor" and "menu-cement" start their own.
 """
 
 import os
@@ -98,7 +102,7 @@ def type_text(text):
 
 
 def launch(kobrix, scratch, *arguments):
-    """A fresh program, with the window active and Orca on it."""
+    """A fresh program; the mark of what Orca said before it started."""
     global program
     if program is not None:
         program.terminate()
