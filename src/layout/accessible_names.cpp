@@ -10,6 +10,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "layout/announcer.h"
 #include "layout/widgets.h"
 
 namespace kobrix {
@@ -187,6 +188,9 @@ void nameControlsForScreenReaders(std::string_view screen, const std::vector<Con
         if (best != nullptr) {
             control.widget->setAccessibleName(qs(best->row->text).trimmed());
             named[best->widget].append(control.widget);
+            // A caption labels what it names: a reader that finds it related
+            // reads it with its control, and not again as loose text.
+            static_cast<QLabel*>(best->widget)->setBuddy(control.widget);
         }
     }
 
@@ -326,12 +330,14 @@ private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
 };
 
-// A screen is a pane named after its title. Its controls are read top to
+// A screen is a form named after its title: a reader says its name when the
+// focus comes back from a message box or menu, where a panel would have it
+// read every text on the screen that names nothing. Its controls are read top to
 // bottom and left to right, whatever order they are stacked in; the lines and
 // rectangles that only divide or frame the screen are left out.
 class ScreenAccessible : public QAccessibleWidget {
 public:
-    explicit ScreenAccessible(Screen* screen) : QAccessibleWidget(screen, QAccessible::Pane) {}
+    explicit ScreenAccessible(Screen* screen) : QAccessibleWidget(screen, QAccessible::Form) {}
 
     QString text(QAccessible::Text type) const override {
         if (type == QAccessible::Name && widget()->accessibleName().isEmpty()) return widget()->windowTitle();
@@ -360,7 +366,7 @@ public:
 private:
     static bool readable(const QWidget* child) {
         return !child->isWindow() && dynamic_cast<const LineWidget*>(child) == nullptr &&
-               dynamic_cast<const ShapeWidget*>(child) == nullptr;
+               dynamic_cast<const ShapeWidget*>(child) == nullptr && dynamic_cast<const Announcer*>(child) == nullptr;
     }
 
     std::vector<QWidget*> readingOrder() const {

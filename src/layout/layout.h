@@ -22,6 +22,8 @@ inline void twoRowsOfOneName() {}
 inline void twoRowsAtOneTabPosition() {}
 inline void containerIsNoFrameOfTheTable() {}
 inline void pictureWithoutArt() {}
+inline void groupOfNoButton() {}
+inline void twoButtonsOfOneGroup() {}
 
 // Left, top, width and height in twips; for a line its end points X1, Y1, X2,
 // Y2. The stored tables keep some negative coordinates in their unsigned
@@ -36,8 +38,9 @@ struct Geometry {
 struct ControlRow {
     // Tables are constants: their codes are read as they are compiled.
     consteval ControlRow(std::string_view name, ControlKind kind, Geometry geometry, int tab = -1,
-                         std::string_view type = {}, std::string_view look = {}, std::string_view text = {})
-        : name(name), kind(kind), geometry(geometry), tab(tab), type(type), look(look), text(text) {
+                         std::string_view type = {}, std::string_view look = {}, std::string_view text = {},
+                         int group = 0)
+        : name(name), kind(kind), geometry(geometry), tab(tab), type(type), look(look), text(text), group(group) {
         if (!parseLook(kind, look).error.empty()) lookCodeNotUnderstood();
         if (!parseType(type, {})) typeCodeNotUnderstood();
     }
@@ -49,6 +52,11 @@ struct ControlRow {
     std::string_view type = {};
     std::string_view look = {};
     std::string_view text = {};
+    // Enter in a field presses the button that works out its result: the
+    // button of the field's group. A field of no group (0) presses the
+    // screen's one grouped button when it has only one, and nothing on a
+    // screen with several.
+    int group = 0;
 };
 
 // A picture drawn in code. `draw` paints it in its own pixel co-ordinates
@@ -86,7 +94,28 @@ struct ScreenLayout {
                 for (const PictureArt& art : pictures) drawn = drawn || art.control == row.name;
                 if (!drawn) pictureWithoutArt();
             }
+            if (row.group != 0) {
+                int buttons = 0;
+                for (const ControlRow& other : rows) {
+                    buttons += other.kind == ControlKind::Button && other.group == row.group ? 1 : 0;
+                }
+                if (buttons == 0) groupOfNoButton();
+                if (buttons > 1) twoButtonsOfOneGroup();
+            }
         }
+    }
+
+    // The button that Enter in `field` presses, or null.
+    constexpr const ControlRow* enterButton(const ControlRow& field) const {
+        const ControlRow* only = nullptr;
+        int grouped = 0;
+        for (const ControlRow& row : rows) {
+            if (row.kind != ControlKind::Button || row.group == 0) continue;
+            if (row.group == field.group) return &row;
+            only = &row;
+            ++grouped;
+        }
+        return field.group == 0 && grouped == 1 ? only : nullptr;
     }
 
     constexpr const ControlRow* find(std::string_view control) const {

@@ -20,6 +20,7 @@
 
 #include "layout/accessible_names.h"
 #include "layout/fonts.h"
+#include "layout/keys.h"
 #include "layout/message_box.h"
 #include "layout/scaling.h"
 #include "layout/widgets.h"
@@ -200,10 +201,7 @@ void Screen::build() {
                 break;
             }
             case ControlKind::Field: {
-                auto* field = new QLineEdit(this);
-                field->setMaxLength(65535);
-                field->setText(text);
-                field->setCursorPosition(0);
+                auto* field = new QLineEdit(this);  // its text: addKeyboardHandling
                 if (look.centred) field->setAlignment(Qt::AlignCenter);
                 if (look.right) field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 setColours(field, {{QPalette::Base, look.back.value_or(kWhite)},
@@ -335,6 +333,7 @@ void Screen::build() {
     }
 
     nameControlsForScreenReaders(layout_.name, controls_);
+    addKeyboardHandling(*this);
     place(host_.layoutScale(), host_.layoutOffsetX());
 }
 

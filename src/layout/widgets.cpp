@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/announcer.h"
 #include "layout/fonts.h"
+#include "layout/keys.h"
 #include "layout/scaling.h"
 
 namespace kobrix {
@@ -206,15 +208,87 @@ void EntryList::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
-ResultLabel::ResultLabel(QWidget* parent) : TextLabel(parent) { setTextInteractionFlags(Qt::TextSelectableByMouse); }
+namespace {
+
+// The text events of a result, as it sends them itself (announceChange).
+bool resultSpeaking = false;
+int quietText = 0;
+
+// A label whose text can be selected keeps its text in a text control that
+// reports every new text again, as a delete of blanks and an insert, once
+// for each time the label is laid out: a result sends its own event instead.
+void dropTextNobodyNeeds(QAccessibleEvent* event) {
+    const auto type = event->type();
+    const bool text =
+        type == QAccessible::TextInserted || type == QAccessible::TextRemoved || type == QAccessible::TextUpdated;
+    if (text && !resultSpeaking && dynamic_cast<ResultLabel*>(event->object()) != nullptr) return;
+    if (quietText > 0 && (text || type == QAccessible::TextCaretMoved)) return;
+    // The platform's own handling, which an installed handler replaces.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(dropTextNobodyNeeds);
+}
+
+void filterTextEvents() {
+    static const bool installed = (QAccessible::installUpdateHandler(dropTextNobodyNeeds), true);
+    (void)installed;
+}
+
+}  // namespace
+
+QuietText::QuietText() {
+    filterTextEvents();
+    ++quietText;
+}
+
+QuietText::~QuietText() { --quietText; }
+
+ResultLabel::ResultLabel(QWidget* parent) : TextLabel(parent) {
+    filterTextEvents();
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
 
 void ResultLabel::announceChange(const QString& before) {
     const QString now = text();
-    if (now == before || !QAccessible::isActive()) return;
-    QAccessibleTextUpdateEvent textChange(this, 0, before, now);
-    QAccessible::updateAccessibility(&textChange);
+    if (now == before) return;
+    // A result broken over lines is still one value.
+    const QString spoken =
+        accessibleName() + QLatin1Char(' ') + QString(now).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (!now.isEmpty()) Announcer::of(this).add(this, spoken);
+    // Reviewing the screen line by line, a reader meets the caption and the
+    // value apart, often on different lines: the caption says both.
+    for (QObject* sibling : parent()->children()) {
+        auto* caption = qobject_cast<QLabel*>(sibling);
+        if (caption != nullptr && caption->buddy() == this)
+            caption->setAccessibleName(now.isEmpty() ? QString() : spoken);
+    }
+    if (!QAccessible::isActive()) return;
+    // One event a change: the bridge turns an update into a delete and an
+    // insert, and reports a delete of nothing as a change too.
+    resultSpeaking = true;
+    if (before.isEmpty()) {
+        QAccessibleTextInsertEvent inserted(this, 0, now);
+        QAccessible::updateAccessibility(&inserted);
+    } else if (now.isEmpty()) {
+        QAccessibleTextRemoveEvent removed(this, 0, before);
+        QAccessible::updateAccessibility(&removed);
+    } else {
+        QAccessibleTextUpdateEvent updated(this, 0, before, now);
+        QAccessible::updateAccessibility(&updated);
+    }
+    resultSpeaking = false;
     QAccessibleValueChangeEvent valueChange(this, now);
     QAccessible::updateAccessibility(&valueChange);
+}
+
+void ResultLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A result is one number: a word of it would be the digits on one side of its point.
+    if (event->button() == Qt::LeftButton && !text().isEmpty()) {
+        setSelection(0, static_cast<int>(text().size()));
+        event->accept();
+        return;
+    }
+    TextLabel::mouseDoubleClickEvent(event);
 }
 
 void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
@@ -230,6 +304,8 @@ void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
                                    [this] { setSelection(0, static_cast<int>(text().size())); });
     all->setShortcut(QKeySequence::SelectAll);
     all->setEnabled(!text().isEmpty());
+    QAction* results = menu->addAction(QStringLiteral("Copy All &Results"), this, [this] { copyAllResults(this); });
+    results->setShortcut(copyAllResultsKey());
     event->accept();
     menu->popup(event->globalPos());
 }

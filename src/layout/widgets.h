@@ -122,6 +122,18 @@ protected:
     bool event(QEvent* event) override;
 };
 
+// While one lives, no text or caret event reaches assistive technology. A
+// screen reader that hears of the text and caret of a field that then takes
+// the focus takes the field as focused already, and says nothing of the
+// focus: the texts a screen is built with are no news.
+class QuietText {
+public:
+    QuietText();
+    ~QuietText();
+    QuietText(const QuietText&) = delete;
+    QuietText& operator=(const QuietText&) = delete;
+};
+
 // A label that shows a computed value: its text can be selected and copied,
 // never edited, and assistive technology hears of every new value.
 class ResultLabel : public TextLabel {
@@ -131,8 +143,11 @@ public:
     void announceChange(const QString& before);
 
 protected:
-    // The desktop's usual menu for text that can be read but not changed.
+    // The desktop's usual menu for text that can be read but not changed,
+    // with every result of the screen to copy at once.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Selects the whole value.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 // Lines, rectangles and pictures are drawn on the screen's surface; they

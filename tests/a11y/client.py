@@ -138,7 +138,7 @@ def main():
     wait_for("the window's new name told", lambda: any(
         t == "object:property-change:accessible-name" and n == "INDEX" for t, n, _, _ in events))
     # The main menu reads from its prompt down, and each button says where it leads.
-    menu = wait_for("the main menu's pane", lambda: find(frame, pyatspi.ROLE_PANEL, "INDEX"))
+    menu = wait_for("the main menu's pane", lambda: find(frame, pyatspi.ROLE_FORM, "INDEX"))
     first = menu.getChildAtIndex(0)
     if first.name != "PLEASE SELECT A TOPIC FROM BELOW.":
         fail(f"the main menu starts with {first.name!r}, not its prompt")
@@ -176,6 +176,11 @@ def main():
         "the result's value-changed event",
         lambda: any(t == "object:property-change:accessible-value" and n == "CENTIMETERS" for t, n, _, _ in events),
     )
+    pump(0.5)
+    # One text event for the one change: no deletes of text that was never there.
+    changes = [(t, d) for t, n, _, d in events if t.startswith("object:text-changed") and n == "CENTIMETERS"]
+    if changes != [("object:text-changed:insert", "2.54")]:
+        fail(f"the result sent {changes} for one new value")
     value = result.queryValue().currentValue
     if abs(value - 2.54) > 1e-9:
         fail(f"the result's value is {value}, not 2.54")

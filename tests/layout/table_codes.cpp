@@ -38,6 +38,11 @@ constexpr ControlRow kRows[] = {
     {"Label1", Label, {120, 120, 1500, 255}, 0, "12 b", "W, in Picture1", "CAPTION"},
 #elif SLIP == 10  // a picture with nothing to draw it
     {"Label1", Picture, {120, 120, 1500, 255}, -1, "", "picture", ""},
+#elif SLIP == 14  // a field whose group has no button for Enter to press
+    {"Label1", Field, {120, 120, 1500, 255}, 0, "12 b", "", "", 1},
+#elif SLIP == 15  // two buttons that Enter would press for one group
+    {"Label1", Button, {120, 120, 1500, 255}, 0, "", "", "A", 1},
+    {"Label2", Button, {120, 600, 1500, 255}, 5, "", "", "B", 1},
 #else
     {"Label1", Label, {120, 120, 1500, 255}, 0, "12 b", "W, c, +", "CAPTION"},
 #endif

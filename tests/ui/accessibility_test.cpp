@@ -189,7 +189,7 @@ TEST(Accessibility, AResultIsReadAsItsTextAndValue) {
     EXPECT_EQ(text->text(-5, 99), "2.54") << "offsets beyond the text are held to it";
 }
 
-TEST(Accessibility, AResultOffersCopyAndSelectAll) {
+TEST(Accessibility, AResultOffersCopySelectAllAndEveryResult) {
     NoHost host;
     const auto screen = findScreen("INCHTOMM")->create(host);
     auto* result = static_cast<QLabel*>(widgetOf(*screen, "Label2"));
@@ -203,8 +203,9 @@ TEST(Accessibility, AResultOffersCopyAndSelectAll) {
         return contextMenuOffers();
     };
     auto offered = rightClick();
-    ASSERT_EQ(offered.size(), 2u) << "a menu of Copy and Select All";
-    ASSERT_TRUE(offered.count("Copy") == 1 && offered.count("Select All") == 1);
+    ASSERT_EQ(offered.size(), 3u) << "a menu of Copy, Select All and Copy All Results";
+    ASSERT_TRUE(offered.count("Copy") == 1 && offered.count("Select All") == 1 &&
+                offered.count("Copy All Results") == 1);
     EXPECT_FALSE(offered["Copy"]->isEnabled()) << "nothing is selected yet";
     offered["Select All"]->trigger();
     EXPECT_EQ(result->selectedText(), "2.54");
@@ -215,6 +216,14 @@ TEST(Accessibility, AResultOffersCopyAndSelectAll) {
     QGuiApplication::clipboard()->clear();
     offered["Copy"]->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "2.54");
+
+    // Every result of the screen, by the unit it is in: inches to millimetres
+    // is the pair a new screen has chosen.
+    screen->setText("Label4", "0.1");
+    offered = rightClick();
+    ASSERT_EQ(offered.count("Copy All Results"), 1u);
+    offered["Copy All Results"]->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "INCHES: 0.1\nMILLIMETERS: 2.54");
 }
 
 TEST(Accessibility, ScreensAreReadTopToBottomThenLeftToRight) {
@@ -237,7 +246,9 @@ TEST(Accessibility, ScreensAreReadTopToBottomThenLeftToRight) {
         shell.show(entry.name);
         Screen* screen = shell.screen(entry.name);
         QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(screen);
-        EXPECT_EQ(pane->role(), QAccessible::Pane);
+        // A form: a reader names it when the focus comes back to it, without
+        // reading its loose texts again, as it does for a panel.
+        EXPECT_EQ(pane->role(), QAccessible::Form);
         EXPECT_EQ(pane->text(QAccessible::Name),
                   QString::fromUtf8(screen->title().data(), qsizetype(screen->title().size())));
         std::set<QObject*> listed;

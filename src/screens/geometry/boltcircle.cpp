@@ -29,7 +29,7 @@ constexpr ControlRow kRows[] = {
     {"Text3", Field, {5400, 2760, 1215, 495}, 12, "8.25 b"},
     {"Command3", Button, {3000, 3960, 1215, 495}, 10, "8.25 b", "", "PRINT"},
     {"List1", List, {240, 4680, 5295, 1830}, 9, "", "white, black text"},
-    {"Command1", Button, {240, 3960, 1215, 495}, 2, "8.25", "", "CALCULATE"},
+    {"Command1", Button, {240, 3960, 1215, 495}, 2, "8.25", "", "CALCULATE", 1},
     {"Text2", Field, {8280, 2760, 1215, 495}, 1, "8.25"},
     {"Command4", Button, {4320, 3960, 1095, 495}, 4, "8.25", "", "BACK"},
     {"Text1", Field, {6840, 2760, 1215, 495}, 0, "8.25"},

@@ -17,7 +17,7 @@ constexpr ControlRow kRows[] = {
     {"Command4", Button, {120, 600, 855, 495}, 16, "", "", "RESET"},
     {"Command3", Button, {120, 1920, 855, 495}, 15, "", "", "RESET"},
     {"HScroll1", HScroll, {120, 3960, 4095, 255}, 13, "", "min 1, max 100, large step 10, value 1"},
-    {"Command2", Button, {4920, 120, 1215, 495}, 11, "", "", "CALCULATE"},
+    {"Command2", Button, {4920, 120, 1215, 495}, 11, "", "", "CALCULATE", 1},
     {"Text3", Field, {1080, 3240, 855, 495}, 5, "", "", "1"},
     {"Text2", Field, {1080, 1920, 855, 495}, 4},
     {"Text1", Field, {1080, 600, 855, 495}, 3, "", "", "40"},

@@ -14,7 +14,7 @@ using enum ControlKind;
 constexpr ControlRow kRows[] = {
     {"Command3", Button, {1080, 4080, 1215, 495}, 20, "", "", "BACK"},
     {"Command2", Button, {1680, 3240, 1215, 495}, 19, "", "", "RESET"},
-    {"Command1", Button, {360, 3240, 1215, 495}, 18, "", "", "CALCULATE"},
+    {"Command1", Button, {360, 3240, 1215, 495}, 18, "", "", "CALCULATE", 1},
     {"Text3", Field, {4080, 2040, 1215, 495}, 2},
     {"Text2", Field, {2400, 2040, 1215, 495}, 1},
     {"Text1", Field, {720, 2040, 1215, 495}, 0},

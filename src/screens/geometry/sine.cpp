@@ -19,7 +19,7 @@ constexpr ControlRow kRows[] = {
     {"HScroll2", HScroll, {3600, 2280, 2895, 255}, 15, "", "min 0, max 59, large step 1, value 0"},
     {"HScroll1", HScroll, {3600, 1560, 2895, 255}, 14, "", "min 0, max 89, large step 1, value 0"},
     {"Text1", Field, {7680, 1440, 1215, 495}, 12, "13.5 b", "c", "10"},
-    {"Command3", Button, {7320, 4680, 1215, 495}, 9, "", "", "CALCULATE"},
+    {"Command3", Button, {7320, 4680, 1215, 495}, 9, "", "", "CALCULATE", 1},
     {"Command1", Button, {6840, 5280, 1815, 495}, 6, "", "", "BACK TO MAIN MENU"},
     {"Shape1", Shape, {120, 360, 6375, 975}, -1, "", "rectangle, filled #FFFFFF, border #FF0000, border width 2"},
     {"Label12", Label, {240, 480, 6255, 735}, 17, "13.5 b", "text #FFFF00, back #004040, c",

@@ -14,12 +14,12 @@ using enum ControlKind;
 
 constexpr ControlRow kRows[] = {
     {"Command4", Button, {8160, 840, 1215, 495}, 28, "", "", "RESET"},
-    {"Command3", Button, {3600, 5160, 2775, 615}, 16, "", "", "CONVERT DECIMAL TO DEGREES"},
+    {"Command3", Button, {3600, 5160, 2775, 615}, 16, "", "", "CONVERT DECIMAL TO DEGREES", 2},
     {"Command2", Button, {8160, 1680, 1215, 495}, 14, "", "", "BACK"},
-    {"Command1", Button, {8160, 120, 1215, 495}, 13, "", "", "CALCULATE"},
-    {"Text3", Field, {3600, 840, 1215, 495}, 2},
-    {"Text2", Field, {2040, 840, 1215, 495}, 1},
-    {"Text1", Field, {360, 840, 1215, 495}, 0},
+    {"Command1", Button, {8160, 120, 1215, 495}, 13, "", "", "CALCULATE", 1},
+    {"Text3", Field, {3600, 840, 1215, 495}, 2, "", "", "", 1},
+    {"Text2", Field, {2040, 840, 1215, 495}, 1, "", "", "", 1},
+    {"Text1", Field, {360, 840, 1215, 495}, 0, "", "", "", 1},
     {"Label23", Label, {1920, 4080, 2175, 615}, 27, "12 b", "Y, c", "ANGLE WITH CENTERLINE"},
     {"Label22", Label, {7200, 4080, 1695, 615}, 26, "12 b", "Y, c", "INCLUDED ANGLE"},
     {"Label21", Label, {7200, 4800, 135, 300}, 25, "9.75 b", "W, +"},

@@ -15,7 +15,7 @@ constexpr ControlRow kRows[] = {
     {"Text1", Field, {4440, 3240, 4935, 495}, 0, "9.75 b"},
     {"Command3", Button, {8280, 1080, 1215, 495}, 18, "", "", "RESET"},
     {"Command2", Button, {8280, 1800, 1215, 495}, 6, "", "", "BACK"},
-    {"Command1", Button, {8280, 360, 1215, 495}, 5, "", "", "CALCULATE"},
+    {"Command1", Button, {8280, 360, 1215, 495}, 5, "", "", "CALCULATE", 1},
     {"Text5", Field, {4440, 6120, 4935, 495}, 4, "9.75 b"},
     {"Text4", Field, {4440, 5400, 4935, 495}, 3, "9.75 b"},
     {"Text3", Field, {4440, 4680, 4935, 495}, 2, "9.75 b"},

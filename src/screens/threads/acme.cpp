@@ -20,7 +20,7 @@ constexpr ControlRow kRows[] = {
     {"Command2", Button, {8280, 1920, 1215, 495}, 3, "", "", "BACK"},
     {"Text2", Field, {2640, 4080, 1215, 495}, 1},
     {"Text1", Field, {600, 4080, 1215, 495}, 0},
-    {"Command1", Button, {8280, 360, 1215, 495}, 2, "", "", "CALCULATE"},
+    {"Command1", Button, {8280, 360, 1215, 495}, 2, "", "", "CALCULATE", 1},
     {"Label12", Label, {7425, 6360, 165, 360}, 15, "12 b", "W, +"},
     {"Label11", Label, {2040, 6360, 4935, 375}, 14, "12 b", "Y, c", "HOLE SIZE FOR INTERNAL THREAD  ="},
     {"Label10", Label, {2640, 3360, 1215, 495}, 13, "9.75 b", "Y, c", "OUTSIDE DIAMETER"},

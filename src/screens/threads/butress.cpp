@@ -18,7 +18,7 @@ constexpr PictureArt kPictures[] = {
 constexpr ControlRow kRows[] = {
     {"Command3", Button, {7680, 1320, 1215, 495}, 14, "", "", "RESET"},
     {"Command2", Button, {7680, 2040, 1215, 495}, 3, "", "", "BACK"},
-    {"Command1", Button, {7680, 600, 1215, 495}, 2, "", "", "CALCULATE"},
+    {"Command1", Button, {7680, 600, 1215, 495}, 2, "", "", "CALCULATE", 1},
     {"Text2", Field, {2760, 4200, 1215, 495}, 1},
     {"Text1", Field, {840, 4200, 1215, 495}, 0},
     {"Label6", Label, {7680, 4920, 150, 360}, 13, "12 b", "W, +"},

@@ -14,7 +14,7 @@ using enum ControlKind;
 constexpr ControlRow kRows[] = {
     {"Command3", Button, {7920, 1440, 1215, 495}, 13, "", "", "BACK"},
     {"Command2", Button, {7920, 840, 1215, 495}, 12, "", "", "RESET"},
-    {"COMMAND1", Button, {7920, 240, 1215, 495}, 11, "", "", "CALCULATE"},
+    {"COMMAND1", Button, {7920, 240, 1215, 495}, 11, "", "", "CALCULATE", 1},
     {"VScroll1", VScroll, {2280, 3600, 255, 3135}, 6, "", "min 0, max 32767, large step 100, value 0"},
     {"Text2", Field, {1920, 1920, 1215, 495}, 1},
     {"Text1", Field, {120, 1920, 1215, 495}, 0},

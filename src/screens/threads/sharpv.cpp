@@ -20,7 +20,7 @@ constexpr ControlRow kRows[] = {
     {"Text2", Field, {3000, 3960, 1215, 495}, 1},
     {"Text1", Field, {360, 3960, 1215, 495}, 0},
     {"Command2", Button, {7920, 1680, 1215, 495}, 3, "", "", "BACK"},
-    {"Command1", Button, {7920, 240, 1215, 495}, 2, "", "", "CALCULATE"},
+    {"Command1", Button, {7920, 240, 1215, 495}, 2, "", "", "CALCULATE", 1},
     {"Image1", Image, {240, 120, 4350, 2910}, -1, "", "picture, border"},
     {"Label8", Label, {3000, 3240, 1215, 495}, 11, "9.75 b", "Y, c", "OUTSIDE DIAMETER"},
     {"Label7", Label, {360, 3240, 1215, 495}, 10, "9.75 b", "Y, c", "THREADS PER INCH"},

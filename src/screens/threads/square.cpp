@@ -18,7 +18,7 @@ constexpr PictureArt kPictures[] = {
 constexpr ControlRow kRows[] = {
     {"Command3", Button, {7920, 1080, 1215, 495}, 14, "", "", "RESET"},
     {"Command2", Button, {7920, 1800, 1215, 495}, 13, "", "", "BACK"},
-    {"Command1", Button, {7920, 360, 1215, 495}, 2, "", "", "CALCULATE"},
+    {"Command1", Button, {7920, 360, 1215, 495}, 2, "", "", "CALCULATE", 1},
     {"Text2", Field, {2760, 1560, 1215, 495}, 1},
     {"Text1", Field, {240, 1560, 1215, 495}, 0},
     {"Image1", Image, {120, 2760, 5040, 2160}, -1, "", "picture"},

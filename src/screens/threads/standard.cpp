@@ -18,7 +18,7 @@ constexpr PictureArt kPictures[] = {
 constexpr ControlRow kRows[] = {
     {"Command3", Button, {7800, 840, 1215, 495}, 14, "", "", "RESET"},
     {"Command2", Button, {7800, 1440, 1215, 495}, 12, "", "", "BACK"},
-    {"Command1", Button, {7800, 240, 1215, 495}, 11, "", "", "CALCULATE"},
+    {"Command1", Button, {7800, 240, 1215, 495}, 11, "", "", "CALCULATE", 1},
     {"Text2", Field, {3480, 4080, 1215, 495}, 1},
     {"Text1", Field, {120, 4080, 1215, 495}, 0},
     {"Label1", Label, {6120, 4560, 735, 495}, 13, "13.5 b", "Y", "F  ="},

@@ -19,7 +19,7 @@ constexpr PictureArt kPictures[] = {
 constexpr ControlRow kRows[] = {
     {"Command3", Button, {8280, 720, 1215, 495}, 16, "", "", "RESET"},
     {"Command2", Button, {8280, 1320, 1215, 495}, 15, "", "", "BACK"},
-    {"Command1", Button, {8280, 120, 1215, 495}, 14, "", "", "CALCULATE"},
+    {"Command1", Button, {8280, 120, 1215, 495}, 14, "", "", "CALCULATE", 1},
     {"Text2", Field, {2040, 4440, 1215, 495}, 1},
     {"Text1", Field, {240, 4440, 1215, 495}, 0},
     {"Image1", Image, {240, 120, 7920, 3600}, -1, "", "picture"},

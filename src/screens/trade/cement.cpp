@@ -13,7 +13,7 @@ using enum ControlKind;
 constexpr ControlRow kRows[] = {
     {"Command3", Button, {7800, 1320, 1215, 495}, 12, "", "", "BACK"},
     {"Command2", Button, {7800, 720, 1215, 495}, 11, "", "", "RESET"},
-    {"Command1", Button, {7800, 120, 1215, 495}, 10, "", "", "CALCULATE"},
+    {"Command1", Button, {7800, 120, 1215, 495}, 10, "", "", "CALCULATE", 1},
     {"Text4", Field, {5160, 1560, 1215, 495}, 3},
     {"Text3", Field, {3720, 1560, 1215, 495}, 2},
     {"Text2", Field, {2160, 1560, 1215, 495}, 1},

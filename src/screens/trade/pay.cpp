@@ -16,7 +16,7 @@ constexpr ControlRow kRows[] = {
     {"Text6", Field, {7320, 1440, 1215, 495}, 19},
     {"Text5", Field, {5760, 1440, 1215, 495}, 18},
     {"Command2", Button, {120, 4800, 1215, 495}, 13, "", "", "BACK"},
-    {"Command1", Button, {120, 3360, 1215, 495}, 12, "", "", "CALCULATE"},
+    {"Command1", Button, {120, 3360, 1215, 495}, 12, "", "", "CALCULATE", 1},
     {"Text4", Field, {4320, 1440, 1215, 495}, 3},
     {"Text3", Field, {2880, 1440, 1215, 495}, 2},
     {"Text2", Field, {1440, 1440, 1215, 495}, 1},

@@ -23,7 +23,7 @@ constexpr ControlRow kRows[] = {
      "text #FFFF00, back #004040",
      "SELECT WHETHER YOU ARE WORKING IN AMPS OR MILLIAMPS"},
     {"Command2", Button, {7920, 1080, 1215, 495}, 5, "", "", "RESET"},
-    {"Command1", Button, {7920, 360, 1215, 495}, 4, "", "", "CALCULATE"},
+    {"Command1", Button, {7920, 360, 1215, 495}, 4, "", "", "CALCULATE", 1},
     {"Text4", Field, {5160, 5040, 1215, 495}, 3},
     {"Text3", Field, {3480, 5040, 1215, 495}, 2},
     {"Text2", Field, {1920, 5040, 1215, 495}, 1},

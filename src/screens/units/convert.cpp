@@ -14,7 +14,7 @@ using enum ControlKind;
 constexpr ControlRow kRows[] = {
     {"Command3", Button, {2640, 1440, 1215, 495}, 10, "", "", "RESET"},
     {"Command2", Button, {8040, 720, 1215, 495}, 3, "", "", "BACK"},
-    {"Command1", Button, {8040, 120, 1215, 495}, 1, "", "", "CALCULATE"},
+    {"Command1", Button, {8040, 120, 1215, 495}, 1, "", "", "CALCULATE", 1},
     {"Text1", Field, {1080, 1440, 1215, 495}, 0},
     {"Label7", Label, {840, 600, 1815, 735}, 9, "9.75 b", "Y, c", "ENTER DECIMAL DEGREES HERE"},
     {"Label6", Label, {5400, 4200, 1215, 255}, 8, "9.75 b", "Y", "SECONDS"},

@@ -15,10 +15,10 @@ using units::OptionGroup;
 
 constexpr ControlRow kRows[] = {
     {"Command6", Button, {4320, 5760, 1215, 495}, 23, "", "", "RESET"},
-    {"Command5", Button, {3600, 5040, 2415, 495}, 22, "", "", "CONVERT TO KILOMETERS"},
-    {"Text2", Field, {1080, 5640, 1215, 495}, 19},
-    {"Command4", Button, {240, 360, 1215, 495}, 7, "", "", "CONVERT"},
-    {"Text1", Field, {3600, 720, 1215, 495}, 0},
+    {"Command5", Button, {3600, 5040, 2415, 495}, 22, "", "", "CONVERT TO KILOMETERS", 2},
+    {"Text2", Field, {1080, 5640, 1215, 495}, 19, "", "", "", 2},
+    {"Command4", Button, {240, 360, 1215, 495}, 7, "", "", "CONVERT", 1},
+    {"Text1", Field, {3600, 720, 1215, 495}, 0, "", "", "", 1},
     {"Frame2", Frame, {5640, 1080, 2295, 2415}, 16, "", "back #004040"},
     {"Option6", Option, {120, 1560, 1455, 615}, 6, "9.75 b", "text #FFFF00, back #004040, in Frame2", "METERS"},
     {"Option5", Option, {120, 960, 2055, 495}, 5, "9.75 b", "text #FFFF00, back #004040, in Frame2", "CENTIMETERS"},

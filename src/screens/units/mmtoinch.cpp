@@ -14,16 +14,16 @@ using enum ControlKind;
 using units::OptionGroup;
 
 constexpr ControlRow kRows[] = {
-    {"Command6", Button, {2760, 5400, 2055, 495}, 24, "", "", "CONVERT TO MILES"},
+    {"Command6", Button, {2760, 5400, 2055, 495}, 24, "", "", "CONVERT TO MILES", 2},
     {"Command5", Button, {3240, 6120, 1215, 495}, 23, "", "", "RESET"},
-    {"Text2", Field, {240, 5880, 1215, 495}, 19},
+    {"Text2", Field, {240, 5880, 1215, 495}, 19, "", "", "", 2},
     {"Command4", Button, {3120, 2160, 1215, 495}, 4, "", "", "RESET"},
-    {"Text1", Field, {480, 720, 1215, 495}, 0},
+    {"Text1", Field, {480, 720, 1215, 495}, 0, "", "", "", 1},
     {"Frame1", Frame, {120, 1560, 2655, 2175}, 8, "", "back #004040"},
     {"Option3", Option, {120, 1440, 2175, 375}, 17, "9.75 b", "text #FFFF00, back #004040, in Frame1", "METERS"},
     {"Option2", Option, {120, 840, 2055, 495}, 16, "9.75 b", "text #FFFF00, back #004040, in Frame1", "CENTIMETERS"},
     {"Option1", Option, {120, 240, 1935, 495}, 1, "9.75 b", "text #FFFF00, back #004040, in Frame1", "MILLIMETERS"},
-    {"Command3", Button, {3120, 840, 1215, 495}, 3, "", "", "CONVERT"},
+    {"Command3", Button, {3120, 840, 1215, 495}, 3, "", "", "CONVERT", 1},
     {"Frame2", Frame, {4800, 1560, 2895, 2175}, 7, "", "back #004040"},
     {"Option6", Option, {240, 1440, 2055, 375}, 14, "9.75 b", "text #FFFF00, back #004040, in Frame2", "YARDS"},
     {"Option5", Option, {240, 840, 1935, 375}, 11, "9.75 b", "text #FFFF00, back #004040, in Frame2", "FEET"},

@@ -13,7 +13,7 @@ using enum ControlKind;
 constexpr ControlRow kRows[] = {
     {"Command3", Button, {8160, 480, 1215, 495}, 7, "", "", "BACK"},
     {"Command2", Button, {4080, 1920, 1215, 495}, 6, "", "", "RESET"},
-    {"COMMAND1", Button, {3960, 720, 1215, 495}, 5, "", "", "CONVERT"},
+    {"COMMAND1", Button, {3960, 720, 1215, 495}, 5, "", "", "CONVERT", 1},
     {"Text2", Field, {6120, 1920, 3015, 495}, 1, "13.5 b"},
     {"Text1", Field, {360, 1920, 3015, 495}, 0, "13.5 b"},
     {"Label3", Label, {1320, 360, 4335, 495}, 4, "9.75 b", "Y", "ENTER THE KNOWN TEMPERATURE AND PRESS CONVERT"},

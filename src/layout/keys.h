@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+class QWidget;
+
+namespace kobrix {
+
+class Screen;
+
+// What the keyboard does on every screen beyond Qt's own: Enter in a field
+// presses the button of its group (ControlRow::group); the arrow keys move a
+// horizontal scroll bar as its arrows on the screen do (Right and Up
+// increase); Ctrl+Shift+C copies every result. It puts in the fields'
+// texts as the table gives them, unheard by assistive technology (QuietText).
+void addKeyboardHandling(Screen& screen);
+
+QKeySequence copyAllResultsKey();
+// Every result of the screen that shows a value, a line each, "CAPTION: value",
+// in reading order.
+QString resultsText(const Screen& screen);
+// The same, of the screen that holds `widget`, onto the clipboard.
+void copyAllResults(const QWidget* widget);
+
+}  // namespace kobrix

@@ -1,0 +1,140 @@
+// Results and the keyboard: Enter works out a field's result, the arrow keys
+// move a scroll bar the way its arrows do, and the results of a screen are
+// copied and spoken with their captions.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "layout/announcer.h"
+#include "shell/shell.h"
+#include "support.h"
+
+namespace kobrix {
+namespace {
+
+class ResultsAndKeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shell.start();
+        shell.window().show();
+        shell.window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.window()));
+    }
+    QWidget* control(std::string_view screen, std::string_view name) {
+        return shell.screen(screen)->find(name)->widget;
+    }
+    // Eight holes of 0.5 on a 5-inch circle: 45 degrees apart, and a wall of
+    // 5 sin 22.5 - 0.5 = 1.9134 - 0.5 = 1.4134 between neighbours.
+    void calculateBoltCircle() {
+        shell.show("BOLTCIRCLE");
+        // Typed: what the user types is no result to be spoken.
+        QTest::keyClicks(control("BOLTCIRCLE", "Text1"), "8");
+        QTest::keyClicks(control("BOLTCIRCLE", "Text3"), ".5");
+        QTest::keyClicks(control("BOLTCIRCLE", "Text2"), "5");
+        control("BOLTCIRCLE", "Text2")->setFocus();
+        QTest::keyClick(control("BOLTCIRCLE", "Text2"), Qt::Key_Return);
+    }
+
+    Shell shell{{.onEnd = [] {}, .openPrinter = nullptr}};
+};
+
+TEST_F(ResultsAndKeys, EnterInAFieldPressesTheButtonOfItsGroup) {
+    struct Case {
+        std::string_view screen, field;
+        Qt::KeyboardModifiers keypad;
+        std::string_view pressed;  // empty: no button at all
+    };
+    const Case cases[] = {
+        {"BOLTCIRCLE", "Text3", Qt::NoModifier, "Command1"},  // the screen's one CALCULATE
+        {"INDEX", "Text2", Qt::KeypadModifier, "Command2"},
+        {"TAPER", "Text2", Qt::NoModifier, "Command1"},
+        {"CONVERTER", "Text2", Qt::NoModifier, "Command1"},
+        {"CONVERTER", "Text5", Qt::KeypadModifier, "Command2"},
+        {"CONVERTER", "Text7", Qt::NoModifier, "Command3"},
+        {"CHECKTHREADS", "Text1", Qt::NoModifier, "Command1"},
+        {"CHECKTHREADS", "Text4", Qt::NoModifier, "Command2"},
+        {"CHECKTHREADS", "Text6", Qt::NoModifier, ""},  // a wire size the screen writes
+        {"INCHTOMM", "Text1", Qt::KeypadModifier, "Command4"},
+        {"INCHTOMM", "Text2", Qt::NoModifier, "Command5"},
+        {"MMTOINCH", "Text1", Qt::NoModifier, "Command3"},
+        {"MMTOINCH", "Text2", Qt::NoModifier, "Command6"},
+    };
+    for (const Case& c : cases) {
+        shell.show(c.screen);
+        Screen& screen = *shell.screen(c.screen);
+        std::map<std::string_view, std::unique_ptr<QSignalSpy>> clicks;
+        for (const Control& each : screen.controls()) {
+            if (auto* button = qobject_cast<QAbstractButton*>(each.widget)) {
+                clicks[each.row->name] = std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked);
+            }
+        }
+        QWidget* field = control(c.screen, c.field);
+        field->setFocus();
+        const Qt::Key key = c.keypad == Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return;
+        // Messages of empty fields are not what is tested here.
+        (void)test::messagesDuring([&] { QTest::keyClick(field, key, c.keypad); });
+        for (const auto& [name, spy] : clicks) {
+            EXPECT_EQ(spy->count(), name == c.pressed ? 1 : 0) << c.screen << "." << c.field << ": " << name;
+        }
+        if (shell.top() != &screen) shell.show(c.screen);
+    }
+}
+
+TEST_F(ResultsAndKeys, ArrowKeysMoveAHorizontalBarAsItsArrowsDo) {
+    for (std::string_view screen : {"SINE", "INDEX"}) {
+        shell.show(screen);
+        auto* bar = static_cast<QScrollBar*>(control(screen, "HScroll1"));
+        bar->setFocus();
+        (void)test::messagesDuring([bar] { bar->setValue(5); });
+        const std::pair<Qt::Key, int> steps[] = {
+            {Qt::Key_Right, 6}, {Qt::Key_Up, 7}, {Qt::Key_Left, 6}, {Qt::Key_Down, 5}};
+        for (const auto& [key, value] : steps) {
+            // The dividing head works out its plate with every move; its empty fields answer with a message.
+            (void)test::messagesDuring([&] { QTest::keyClick(bar, key); });
+            EXPECT_EQ(bar->value(), value) << screen << " key " << key;
+        }
+    }
+}
+
+TEST_F(ResultsAndKeys, APressSpeaksItsResultsOnceInReadingOrderWithoutTakingTheFocus) {
+    calculateBoltCircle();
+    EXPECT_EQ(QApplication::focusWidget(), control("BOLTCIRCLE", "Text2"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Announcer::of(&shell.window()).lastSpoken(), "NUMBER OF DEGREES BETWEEN HOLES 45, WALL THICKNESS 1.4134");
+}
+
+TEST_F(ResultsAndKeys, AFieldAPressWritesIsSpokenAsAResult) {
+    shell.show("TEMP");
+    // 212 degrees Fahrenheit: water boils, at 100 Celsius.
+    QTest::keyClicks(control("TEMP", "Text1"), "212");
+    QTest::keyClick(control("TEMP", "Text1"), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Announcer::of(&shell.window()).lastSpoken(), "CELSIUS 100");
+}
+
+TEST_F(ResultsAndKeys, CtrlShiftCCopiesEveryResultWithItsCaption) {
+    calculateBoltCircle();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(control("BOLTCIRCLE", "Text2"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "NUMBER OF DEGREES BETWEEN HOLES: 45\nWALL THICKNESS: 1.4134");
+}
+
+TEST_F(ResultsAndKeys, DoubleClickSelectsTheWholeNumber) {
+    calculateBoltCircle();
+    auto* wall = static_cast<QLabel*>(control("BOLTCIRCLE", "Label7"));
+    QTest::mouseDClick(wall, Qt::LeftButton, Qt::NoModifier, QPoint(wall->width() - 4, wall->height() / 2));
+    EXPECT_EQ(wall->selectedText(), "1.4134");
+}
+
+}  // namespace
+}  // namespace kobrix
