@@ -41,7 +41,8 @@ constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 
 std::unique_ptr<Shell> newShell() {
-    auto shell = std::make_unique<Shell>(ShellOptions{.onEnd = [] {}, .openPrinter = [] { return nullptr; }});
+    auto shell =
+        std::make_unique<Shell>(ShellOptions{.onEnd = [] {}, .openPrinter = [](std::string_view) { return nullptr; }});
     shell->window().resize(kWidth, kHeight);
     shell->window().show();
     QCoreApplication::processEvents();

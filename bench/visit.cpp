@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("KOBRIX"));
     setUpApplication();
     const BoxCloser boxes;
-    Shell shell({.onEnd = [] {}, .openPrinter = [] { return nullptr; }});
+    Shell shell({.onEnd = [] {}, .openPrinter = [](std::string_view) { return nullptr; }});
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         shell.window().setGeometry(screen->availableGeometry());
     shell.start();

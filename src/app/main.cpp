@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
 
     kobrix::Shell shell({
         .onEnd = [] { QCoreApplication::exit(0); },
-        .openPrinter = [] { return kobrix::openDefaultPrinter(); },
+        .openPrinter = [](std::string_view document) { return kobrix::openDefaultPrinter(document); },
     });
     // Maximised; without a window manager to do it, cover the screen by hand.
     // The size comes first, so that START is built and its pictures drawn for

@@ -74,8 +74,14 @@ struct ScreenLayout {
     // What holds across the rows of a table, checked as it is compiled.
     consteval ScreenLayout(std::string_view name, std::string_view title, std::string_view background,
                            std::string_view type, std::span<const ControlRow> rows,
-                           std::span<const PictureArt> pictures = {})
-        : name(name), title(title), background(background), type(type), rows(rows), pictures(pictures) {
+                           std::span<const PictureArt> pictures = {}, std::string_view printJob = {})
+        : name(name),
+          title(title),
+          background(background),
+          type(type),
+          rows(rows),
+          pictures(pictures),
+          printJob(printJob) {
         if (!parseColour(background)) backgroundIsNoColour();
         if (!parseType(type, {})) typeCodeNotUnderstood();
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -131,6 +137,10 @@ struct ScreenLayout {
     std::string_view type;        // screen type for controls without one of their own; "" for none
     std::span<const ControlRow> rows;
     std::span<const PictureArt> pictures = {};
+    // The name a printed document of the screen goes by: what print queues
+    // show and PDF printers name their file after; "" for a screen that
+    // prints nothing.
+    std::string_view printJob = {};
 };
 
 }  // namespace kobrix

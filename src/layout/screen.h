@@ -53,8 +53,8 @@ public:
     virtual void show(std::string_view screen) = 0;
     virtual void hide(std::string_view screen) = 0;
     virtual void endProgram() = 0;
-    // The default printer, or why there is none.
-    virtual OpenedPrinter openPrinter() = 0;
+    // The default printer, or why there is none, for a document of that name.
+    virtual OpenedPrinter openPrinter(std::string_view document) = 0;
     // The scale and horizontal shift a new screen is placed at: that of the
     // window it will be shown in, so that its first show places it only once.
     virtual double layoutScale() const { return 1.0; }
@@ -127,7 +127,7 @@ public:
     void showScreen(std::string_view screen) { host_.show(screen); }
     void hideScreen(std::string_view screen) { host_.hide(screen); }
     void endProgram() { host_.endProgram(); }
-    OpenedPrinter openPrinter() { return host_.openPrinter(); }
+    OpenedPrinter openPrinter() { return host_.openPrinter(layout_.printJob); }
 
     // --- events ---
     // A click on a button or option (an option's click also selects it).

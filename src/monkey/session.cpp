@@ -257,7 +257,7 @@ struct Session::State {
 Session::Session()
     : shell_(std::make_unique<Shell>(ShellOptions{
           .onEnd = [] {},
-          .openPrinter = [this]() -> std::unique_ptr<LinePrinter> {
+          .openPrinter = [this](std::string_view) -> std::unique_ptr<LinePrinter> {
               return std::make_unique<NotingPrinter>(expected_);
           },
       })) {

@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "layout/fonts.h"
 #include "layout/screen.h"
@@ -26,10 +27,6 @@
 namespace kobrix {
 
 namespace {
-
-// The name print queues show and PDF printers name their file after (and a
-// PDF's title); the bolt circle's holes are all that is printed.
-const QString kDocumentName = QStringLiteral("KOBRIX - bolt circle");
 
 // The printer's own paper when it says, else the paper of the user's country.
 QPageSize paperFor(const print::Destination* printer) {
@@ -42,8 +39,11 @@ QPageSize paperFor(const print::Destination* printer) {
 // Lines of text down the page, a new page when one is full, into a PDF.
 class PdfDocument : public LinePrinter {
 public:
-    PdfDocument(std::unique_ptr<QFile> file, const QPageSize& paper) : file_(std::move(file)), writer_(file_.get()) {
-        writer_.setTitle(kDocumentName);
+    // `name` is the document's title, which print queues show and PDF printers
+    // name their file after.
+    PdfDocument(std::unique_ptr<QFile> file, const QPageSize& paper, std::string_view name)
+        : file_(std::move(file)), writer_(file_.get()), name_(name) {
+        writer_.setTitle(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         writer_.setCreator(QStringLiteral("KOBRIX"));
         writer_.setPageLayout(
             QPageLayout(paper, QPageLayout::Portrait, QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter));
@@ -74,6 +74,7 @@ public:
 
 protected:
     QFile& file() { return *file_; }
+    const std::string& name() const { return name_; }
 
 private:
     bool begin() {
@@ -90,6 +91,7 @@ private:
 
     std::unique_ptr<QFile> file_;
     QPdfWriter writer_;
+    std::string name_;
     QPainter painter_;
     bool started_ = false;
     int y_ = 0;
@@ -100,13 +102,13 @@ private:
 // the document goes, if the program ends first).
 class QueuedDocument : public PdfDocument {
 public:
-    QueuedDocument(std::unique_ptr<QTemporaryFile> spool, print::Destination printer)
-        : PdfDocument(std::move(spool), paperFor(&printer)), printer_(std::move(printer)) {}
+    QueuedDocument(std::unique_ptr<QTemporaryFile> spool, print::Destination printer, std::string_view name)
+        : PdfDocument(std::move(spool), paperFor(&printer), name), printer_(std::move(printer)) {}
 
     std::string_view endDocument() override {
         PdfDocument::endDocument();
         const print::Answer answer =
-            print::handOver(printer_, QFile::encodeName(file().fileName()).toStdString(), kDocumentName.toStdString());
+            print::handOver(printer_, QFile::encodeName(file().fileName()).toStdString(), name());
         file().remove();
         switch (answer) {
             case print::Answer::Taken:
@@ -125,7 +127,7 @@ private:
     print::Destination printer_;
 };
 
-LinePrinter* openQueue(std::string_view& failure) {
+LinePrinter* openQueue(std::string_view document, std::string_view& failure) {
     print::Destination printer;
     switch (print::findDefaultPrinter(printer)) {
         case print::Answer::Taken:
@@ -150,25 +152,25 @@ LinePrinter* openQueue(std::string_view& failure) {
         failure = kPrinterRefused;
         return nullptr;
     }
-    return new QueuedDocument(std::move(spool), std::move(printer));
+    return new QueuedDocument(std::move(spool), std::move(printer), document);
 }
 
 }  // namespace
 }  // namespace kobrix
 
 // The module's one entry: the machine's default printer or, given a file, a
-// printer that writes a PDF there. Null with `failure` set to the message
+// printer that writes a PDF there, for a document named `document`. Null with `failure` set to the message
 // that says why when there is none (empty while the program is ending). The
 // caller owns what it gets.
-extern "C" __attribute__((visibility("default"))) kobrix::LinePrinter* kobrix_open_printer_2(
-    const QString* pdfFile, std::string_view* failure) {
+extern "C" __attribute__((visibility("default"))) kobrix::LinePrinter* kobrix_open_printer_3(
+    const QString* pdfFile, std::string_view document, std::string_view* failure) {
     using namespace kobrix;
-    if (pdfFile == nullptr) return openQueue(*failure);
+    if (pdfFile == nullptr) return openQueue(document, *failure);
     auto file = std::make_unique<QFile>(*pdfFile);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         std::fprintf(stderr, "kobrix: cannot write %s: %s\n", qPrintable(*pdfFile), qPrintable(file->errorString()));
         *failure = kPrinterRefused;
         return nullptr;
     }
-    return new PdfDocument(std::move(file), paperFor(nullptr));
+    return new PdfDocument(std::move(file), paperFor(nullptr), document);
 }

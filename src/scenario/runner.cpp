@@ -131,12 +131,12 @@ private:
         exited_ = false;
         shell_ = std::make_unique<Shell>(ShellOptions{
             .onEnd = [this] { ended_ = true; },
-            .openPrinter = [this]() -> OpenedPrinter {
+            .openPrinter = [this](std::string_view document) -> OpenedPrinter {
                 // KOBRIX_SCENARIO_PRINTER=default sends jobs to the machine's
                 // default printer, as the program does, instead of a PDF file.
                 const QString file = printFolder().filePath(QStringLiteral("print-%1.pdf").arg(++printJobs_));
-                OpenedPrinter opened =
-                    qgetenv("KOBRIX_SCENARIO_PRINTER") == "default" ? openDefaultPrinter() : openPdfPrinter(file);
+                OpenedPrinter opened = qgetenv("KOBRIX_SCENARIO_PRINTER") == "default" ? openDefaultPrinter(document)
+                                                                                       : openPdfPrinter(file, document);
                 if (!opened.printer) return opened;
                 return std::unique_ptr<LinePrinter>(
                     std::make_unique<RecordingPrinter>(std::move(opened.printer), events_));

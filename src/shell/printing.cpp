@@ -67,11 +67,11 @@ std::optional<std::vector<Entry>> readTable(int fd, std::uint64_t offset, std::u
     return table;
 }
 
-using OpenPrinter = LinePrinter* (*)(const QString* pdfFile, std::string_view* failure);
+using OpenPrinter = LinePrinter* (*)(const QString* pdfFile, std::string_view document, std::string_view* failure);
 
 // The module's entry, named for the form of its arguments: a module left
 // from another version of the program is not called with the wrong ones.
-constexpr char kEntry[] = "kobrix_open_printer_2";
+constexpr char kEntry[] = "kobrix_open_printer_3";
 
 void say(const QString& line) {
     std::fprintf(stderr, "kobrix: %s\n", qPrintable(line));
@@ -128,11 +128,11 @@ OpenPrinter printingModule() {
     return nullptr;
 }
 
-OpenedPrinter openThroughModule(const QString* pdfFile) {
+OpenedPrinter openThroughModule(const QString* pdfFile, std::string_view document) {
     const OpenPrinter open = printingModule();
     if (open == nullptr) return OpenedPrinter(kPrintingModuleBroken);
     std::string_view failure = kNoPrinter;
-    std::unique_ptr<LinePrinter> printer(open(pdfFile, &failure));
+    std::unique_ptr<LinePrinter> printer(open(pdfFile, document, &failure));
     if (printer) return printer;
     return OpenedPrinter(failure);
 }
@@ -195,8 +195,10 @@ std::optional<std::string> unloadableObject(int fd) {
     return std::nullopt;
 }
 
-OpenedPrinter openDefaultPrinter() { return openThroughModule(nullptr); }
+OpenedPrinter openDefaultPrinter(std::string_view document) { return openThroughModule(nullptr, document); }
 
-OpenedPrinter openPdfPrinter(const QString& file) { return openThroughModule(&file); }
+OpenedPrinter openPdfPrinter(const QString& file, std::string_view document) {
+    return openThroughModule(&file, document);
+}
 
 }  // namespace kobrix

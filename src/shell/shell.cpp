@@ -149,6 +149,8 @@ void Shell::endProgram() {
 double Shell::layoutScale() const { return fitFor(window_->width(), window_->height()).scale; }
 int Shell::layoutOffsetX() const { return fitFor(window_->width(), window_->height()).offsetX; }
 
-OpenedPrinter Shell::openPrinter() { return options_.openPrinter ? options_.openPrinter() : nullptr; }
+OpenedPrinter Shell::openPrinter(std::string_view document) {
+    return options_.openPrinter ? options_.openPrinter(document) : nullptr;
+}
 
 }  // namespace kobrix

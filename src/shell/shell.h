@@ -32,7 +32,7 @@ struct ShellOptions {
     // Called when the program ends (EXIT, the window's close command).
     std::function<void()> onEnd;
     // The default printer, or why there is none (unset: the machine has none).
-    std::function<OpenedPrinter()> openPrinter;
+    std::function<OpenedPrinter(std::string_view document)> openPrinter;
 };
 
 // The screens of one run: each created on its first show and kept until the
@@ -49,7 +49,7 @@ public:
     void show(std::string_view screen) override;
     void hide(std::string_view screen) override;
     void endProgram() override;
-    OpenedPrinter openPrinter() override;
+    OpenedPrinter openPrinter(std::string_view document) override;
     double layoutScale() const override;
     int layoutOffsetX() const override;
 

@@ -42,7 +42,8 @@ std::string items(const Screen& screen) {
 
 struct Program {
     explicit Program(std::function<void()> onEnd)
-        : shell({.onEnd = std::move(onEnd), .openPrinter = [] { return openDefaultPrinter(); }}) {
+        : shell({.onEnd = std::move(onEnd),
+                 .openPrinter = [](std::string_view document) { return openDefaultPrinter(document); }}) {
         shell.start();
         shell.show("BOLTCIRCLE");
         shell.window().show();

@@ -9,7 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "driver/driver.h"
+#include "screens/screens.h"
 #include "shell/printing.h"
+#include "support.h"
 
 namespace kobrix {
 namespace {
@@ -39,16 +46,34 @@ QByteArray pdfText(const QString& text) {
     return bytes;
 }
 
+// PRINT on the bolt circle names its document as the screen's table does, and
+// the printer is asked for that name.
+class PdfHost : public test::NoHost {
+public:
+    explicit PdfHost(QString file) : file_(std::move(file)) {}
+    OpenedPrinter openPrinter(std::string_view document) override {
+        asked.emplace_back(document);
+        return openPdfPrinter(file_, document);
+    }
+    std::vector<std::string> asked;
+
+private:
+    QString file_;
+};
+
 TEST(Printing, TheDocumentIsNamedAfterTheBoltCircle) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath("holes.pdf");
+    PdfHost host(file);
     {
-        const auto printer = openPdfPrinter(file).printer;
-        ASSERT_NE(printer, nullptr);
-        printer->printLine("HOLE #1=X =0");
-        EXPECT_EQ(printer->endDocument(), "");
+        const auto screen = makeBoltCircle(host);
+        screen->show();
+        screen->setText("Text1", "4");
+        screen->setText("Text2", "10");
+        EXPECT_EQ(driver::press(*screen, *screen->find("Command3"), "PRINT"), std::nullopt);
     }
+    EXPECT_EQ(host.asked, std::vector<std::string>{"KOBRIX - bolt circle"});
     QFile pdf(file);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray content = pdf.readAll();

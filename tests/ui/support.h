@@ -29,7 +29,7 @@ public:
     void show(std::string_view) override {}
     void hide(std::string_view) override {}
     void endProgram() override {}
-    OpenedPrinter openPrinter() override { return nullptr; }
+    OpenedPrinter openPrinter(std::string_view) override { return nullptr; }
 };
 
 // The texts of the message boxes that open while `action` runs, in order;

@@ -50,7 +50,8 @@ constexpr ControlRow kRows[] = {
 };
 // clang-format on
 
-constexpr ScreenLayout kLayout{"BOLTCIRCLE", "BOLT CIRCLE", "#004040", "12 b", kRows, kPictures};
+constexpr ScreenLayout kLayout{"BOLTCIRCLE", "BOLT CIRCLE",         "#004040", "12 b", kRows,
+                               kPictures,    "KOBRIX - bolt circle"};
 
 // ----------------------------------------------------------------- handlers
 
