@@ -98,10 +98,11 @@ TEST_F(ResultsAndKeys, ArrowKeysMoveAHorizontalBarAsItsArrowsDo) {
         (void)test::messagesDuring([bar] { bar->setValue(5); });
         const std::pair<Qt::Key, int> steps[] = {
             {Qt::Key_Right, 6}, {Qt::Key_Up, 7}, {Qt::Key_Left, 6}, {Qt::Key_Down, 5}};
-        for (const auto& [key, value] : steps) {
+        for (const auto& step : steps) {
+            const Qt::Key key = step.first;
             // The dividing head works out its plate with every move; its empty fields answer with a message.
             (void)test::messagesDuring([&] { QTest::keyClick(bar, key); });
-            EXPECT_EQ(bar->value(), value) << screen << " key " << key;
+            EXPECT_EQ(bar->value(), step.second) << screen << " key " << key;
         }
     }
 }
