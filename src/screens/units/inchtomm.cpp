@@ -52,12 +52,8 @@ constexpr units::ConversionLabels kConversion{"Label4", "Label2"};
 class InchToMm : public Screen {
 public:
     explicit InchToMm(ScreenHost& host) : Screen(kLayout, host) {
-        onClick("Option1", &InchToMm::fromInches);
-        onClick("Option2", &InchToMm::fromFeet);
-        onClick("Option3", &InchToMm::fromYards);
-        onClick("Option4", &InchToMm::toMillimetres);
-        onClick("Option5", &InchToMm::toCentimetres);
-        onClick("Option6", &InchToMm::toMetres);
+        units::nameChosenAmericanUnit(*this, kFrom, "Label3", kConversion);
+        units::nameChosenMetricUnit(*this, kTo, "Label1", kConversion);
         onClick("Command4", &InchToMm::convert);
         onClick("Command5", &InchToMm::convertToKilometres);
         onClick("Command3", &InchToMm::resetLength);
@@ -71,13 +67,6 @@ public:
     }
 
 private:
-    void fromInches() { units::nameUnit(*this, "Label3", unitName(AmericanUnit::Inches), kConversion); }
-    void fromFeet() { units::nameUnit(*this, "Label3", unitName(AmericanUnit::Feet), kConversion); }
-    void fromYards() { units::nameUnit(*this, "Label3", unitName(AmericanUnit::Yards), kConversion); }
-    void toMillimetres() { units::nameUnit(*this, "Label1", unitName(MetricUnit::Millimeters), kConversion); }
-    void toCentimetres() { units::nameUnit(*this, "Label1", unitName(MetricUnit::Centimeters), kConversion); }
-    void toMetres() { units::nameUnit(*this, "Label1", unitName(MetricUnit::Meters), kConversion); }
-
     void convert() {
         const auto conversion =
             americanToMetric(text("Text1"), units::readAmericanUnits(*this, kFrom), units::readMetricUnits(*this, kTo));

@@ -52,12 +52,8 @@ constexpr units::ConversionLabels kConversion{"Label2", "Label4"};
 class MmToInch : public Screen {
 public:
     explicit MmToInch(ScreenHost& host) : Screen(kLayout, host) {
-        onClick("Option1", &MmToInch::fromMillimetres);
-        onClick("Option2", &MmToInch::fromCentimetres);
-        onClick("Option3", &MmToInch::fromMetres);
-        onClick("Option4", &MmToInch::toInches);
-        onClick("Option5", &MmToInch::toFeet);
-        onClick("Option6", &MmToInch::toYards);
+        units::nameChosenMetricUnit(*this, kFrom, "Label1", kConversion);
+        units::nameChosenAmericanUnit(*this, kTo, "Label3", kConversion);
         onClick("Command3", &MmToInch::convert);
         onClick("Command6", &MmToInch::convertToMiles);
         onClick("Command4", &MmToInch::resetLength);
@@ -71,13 +67,6 @@ public:
     }
 
 private:
-    void fromMillimetres() { units::nameUnit(*this, "Label1", unitName(MetricUnit::Millimeters), kConversion); }
-    void fromCentimetres() { units::nameUnit(*this, "Label1", unitName(MetricUnit::Centimeters), kConversion); }
-    void fromMetres() { units::nameUnit(*this, "Label1", unitName(MetricUnit::Meters), kConversion); }
-    void toInches() { units::nameUnit(*this, "Label3", unitName(AmericanUnit::Inches), kConversion); }
-    void toFeet() { units::nameUnit(*this, "Label3", unitName(AmericanUnit::Feet), kConversion); }
-    void toYards() { units::nameUnit(*this, "Label3", unitName(AmericanUnit::Yards), kConversion); }
-
     void convert() {
         const auto conversion =
             metricToAmerican(text("Text1"), units::readMetricUnits(*this, kFrom), units::readAmericanUnits(*this, kTo));
