@@ -35,12 +35,12 @@ namespace kobrix {
 
 // ---- Electric power ----
 
-// Each written value goes back into its own entry field; a field the case
-// that ran does not compute stays as typed. The current is in the unit
-// selected on the screen. When no case runs, nothing is written and no
-// message is shown. Cases write their two values in this order: resistance
-// then power; current then power; voltage then power; current then
-// resistance; voltage then resistance; current then voltage.
+// Each value returned replaces the typed value of the same name; a value the
+// case that ran does not compute stays as typed. The current is in milliamps
+// when `milliamps` is set, else in amps. When no case runs, nothing is
+// returned and no message is shown. Cases give their two values in this
+// order: resistance then power; current then power; voltage then power;
+// current then resistance; voltage then resistance; current then voltage.
 struct PowerResult : PressResult {
     std::optional<std::string> voltage;
     std::optional<std::string> current;
@@ -53,7 +53,7 @@ PowerResult electricPower(std::string_view voltage, std::string_view current, st
 
 // ---- Resistor colour code ----
 
-// What each band box shows until the user picks a colour.
+// What each band reads until the user picks a colour for it.
 inline constexpr std::string_view kChooseColor = "choose color";
 inline constexpr std::string_view kChooseColorMessage = "YOU MUST CHOOSE A COLOR FOR EACH BAND";
 
@@ -67,7 +67,7 @@ struct BandColour {
 // The names of band 1 to 4's list, in list order; empty for any other band.
 std::span<const std::string_view> resistorColourList(int band);
 
-// How a band's painted label changes after a name was chosen in its box.
+// How a band's paint changes after a colour name was chosen for it.
 struct BandPaint {
     enum class Change { None, Show, Hide };
     Change change = Change::None;
