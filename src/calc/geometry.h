@@ -1,30 +1,31 @@
 #pragma once
 
 // The machining-geometry calculators: bolt circle, dividing head, sine plate,
-// taper per foot, right triangle and spur gear. One function per button press
-// (or scroll-bar change); each takes the texts its screen reads and returns what
-// the press shows (calc/press.h). When a step fails the result holds that one
-// message and nothing to write, except where the screen writes before a later
-// check (noted below).
+// taper per foot, right triangle and spur gear. One function per press (or
+// per plate tried); each takes the values as typed and returns what the press
+// shows (calc/press.h). When a step fails the result holds that one message
+// and nothing to show, except where a value is shown before a later check
+// (noted below).
 //
 // Inputs, by function:
-//   boltCircleCalculate(holes, circle, hole, firstAngle): the fields for the
-//     number of holes, circle diameter, hole diameter and first-hole angle.
-//   boltCirclePrint(holes, circle, firstAngle): the same fields; the screen
-//     itself checks for a printer and sends the lines.
-//   dividingHeadIndex(turns, divisions, plate): the fields for the crank turns
-//     per spindle revolution, the divisions to cut and the plate's hole count.
-//   dividingHeadScroll(turns, divisions, plateScroll): the same fields and the
-//     new value of the plate scroll bar, which is written into the plate field.
-//   sinePlateCalculate(degrees, minutes, seconds, plateSize): the captions
-//     under the three scroll bars and the plate-size field. (Moving a scroll
-//     bar only writes its value as a whole number into its caption.)
-//   taperCalculate(largeEnd, smallEnd, length): the three entry fields.
-//   taperToDegrees(centrelineAngle, includedAngle): the captions of the two
-//     decimal angle results.
-//   triangleCalculate(legC, legB, hypotenuse, angleA1, angleA2): the five
-//     entry fields; A1 lies opposite leg B, A2 opposite leg C.
-//   gearCalculate(pitch, teeth, outsideDiameter): the three entry fields.
+//   boltCircleCalculate(holes, circle, hole, firstAngle): the number of holes,
+//     the circle diameter, the hole diameter and the first hole's angle.
+//   boltCirclePrint(holes, circle, firstAngle): the same but the hole
+//     diameter; the caller checks for a printer and sends the lines.
+//   dividingHeadIndex(turns, divisions, plate): the crank turns per spindle
+//     revolution, the divisions to cut and the plate's hole count.
+//   dividingHeadScroll(turns, divisions, plateScroll): the same two and a
+//     plate's hole count as a whole number, which is shown as the plate's.
+//   sinePlateCalculate(degrees, minutes, seconds, plateSize): the angle as
+//     whole degrees, minutes and seconds, and the plate's size.
+//   taperCalculate(largeEnd, smallEnd, length): the diameters of the large
+//     and the small end and the length between them.
+//   taperToDegrees(centrelineAngle, includedAngle): the two decimal angles
+//     as taperCalculate gave them.
+//   triangleCalculate(legC, legB, hypotenuse, angleA1, angleA2): the sides
+//     and angles known; A1 lies opposite leg B, A2 opposite leg C.
+//   gearCalculate(pitch, teeth, outsideDiameter): the diametral pitch, the
+//     number of teeth and the outside diameter.
 
 #include <optional>
 #include <string>
@@ -57,8 +58,8 @@ struct BoltCirclePrintout : PressResult {
 BoltCirclePrintout boltCirclePrint(std::string_view holes, std::string_view circle, std::string_view firstAngle);
 
 struct DividingHeadIndexing : PressResult {
-    // Set only by a scroll-bar change, and then written even when the
-    // divisions check fails: the plate field is set before the calculation.
+    // Set only by dividingHeadScroll, and then even when the divisions
+    // check fails: the plate's hole count is shown before the calculation.
     std::optional<std::string> plateHoles;
     std::optional<std::string> crankTurns;
     std::optional<std::string> holesToAdvance;
@@ -86,7 +87,7 @@ struct TaperAngleSplit {
 };
 
 // The split is set to "" with the results: the degrees, minutes and seconds
-// on the screen belong to the previous taper.
+// shown until then belong to the previous taper.
 struct TaperCalculation : PressResult, TaperAngleSplit {
     // The stand-in for a zero small end; written whether or not a check failed.
     std::optional<std::string> smallEnd;

@@ -8,7 +8,7 @@
 
 namespace kobrix {
 
-// One press of CONVERT: the field that receives a value, with its text.
+// One conversion: the temperature it gives, Fahrenheit or Celsius, as text.
 struct TemperatureConversion : PressResult {
     std::optional<std::string> fahrenheit;
     std::optional<std::string> celsius;

@@ -1,30 +1,30 @@
 #pragma once
 
-// The thread calculators: the six thread-form screens, the pipe thread table,
+// The thread calculators: the six thread forms, the pipe thread table,
 // the metric tap drill and millimetre converter, and the three-wire check.
 //
-// Every press function takes the texts of the fields its screen reads (as
-// typed, so that the emptiness test and the exact-"0" test see them
-// unchanged) and returns what the press shows (calc/press.h), the results as
-// ready display texts. When `messages` is not empty the press stopped and no
-// result text is there, so the screen writes nothing: a failed outside
-// diameter leaves no new pitch beside the hole size of an earlier press.
+// Every press function takes the values as typed (so that the emptiness test
+// and the exact-"0" test see them unchanged) and returns what the press
+// shows (calc/press.h), the results as ready display texts. When `messages`
+// is not empty the press stopped and no result text is there, so nothing new
+// is shown: a failed outside diameter leaves no new pitch beside the hole
+// size of an earlier press.
 //
 // Inputs:
 //   acmeThread, buttressThread, squareThread, standardThread, sharpVThread,
 //   wormThread(threadsPerInch, outsideDiameter)
-//       threads per inch from Text1, outside diameter from Text2.
+//       the threads per inch and the outside diameter, in inches.
 //   pipeThreadSize(row)
-//       the table row of the size button pressed (kPipeThreadTable, in the
-//       order of the sizes; each row carries its button caption).
+//       the table row of the nominal size chosen (kPipeThreadTable, in the
+//       order of the sizes; each row carries the size as it is written).
 //   metricTapDrill(diameter, pitch)
-//       thread diameter from Text1, thread pitch from Text2, millimetres.
+//       the thread diameter and the thread pitch, in millimetres.
 //   millimetreConverter(scrollValue)
-//       the value of VScroll1 (hundredths of a millimetre).
+//       a length in hundredths of a millimetre.
 //   threeWireCheck(threadsPerInch, outsideDiameter)
-//       Text1 and Text2.
+//       the threads per inch and the outside diameter.
 //   threeWireWithOwnWire(threadsPerInch, outsideDiameter, ownWire)
-//       Text1, Text2 and the user's wire size from Text4.
+//       the same two and the size of the user's own wire.
 
 #include <array>
 #include <optional>

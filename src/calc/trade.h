@@ -4,21 +4,19 @@
 // pay cheque and the concrete pad.
 //
 // Inputs, per press:
-// - electricPower: the texts of the voltage, current, resistance and power
-//   fields (Text1 to Text4, read leniently) and whether MILLIAMPS is selected
-//   (Option2). Only the fields of the case that runs are written.
-// - resistorColourList: the names a band's list is filled with, band 1 to 4
-//   (COMBO1, Combo2, Combo3, Combo4).
-// - resistorBandChosen: the band number 1 to 4 and the text of its box after a
-//   name was chosen from its list; says how to paint that band (Label5 to
-//   Label8).
-// - resistorValue: the texts of the four band boxes (COMBO1, Combo2, Combo3,
-//   Combo4), compared whole with the colour names.
-// - payCheque: the texts of the straight-time, time-and-a-half and double-time
-//   hours, shift premium, hourly rate and allowance fields (Text1 to Text6,
-//   read leniently).
-// - concretePad: the texts of the length, width, thickness and price fields
-//   (Text1 to Text4, read leniently).
+// - electricPower: the voltage, current, resistance and power as typed (read
+//   leniently) and whether the current is in milliamps. Only the values of
+//   the case that runs are returned.
+// - resistorColourList: the colour names band 1 to 4 is chosen from.
+// - resistorBandChosen: the band number 1 to 4 and the text chosen for it;
+//   says how to paint that band.
+// - resistorValue: the texts chosen for the four bands, compared whole with
+//   the colour names.
+// - payCheque: the straight-time, time-and-a-half and double-time hours, the
+//   shift premium, the hourly rate and the allowance as typed (read
+//   leniently).
+// - concretePad: the length, width, thickness and price as typed (read
+//   leniently).
 //
 // Every press returns what it shows (calc/press.h), each result a ready
 // display text. When a press fails (messages not empty) it writes nothing,
@@ -37,12 +35,12 @@ namespace kobrix {
 
 // ---- Electric power ----
 
-// Each written value goes back into its own entry field; a field the case
-// that ran does not compute stays as typed. The current is in the unit
-// selected on the screen. When no case runs, nothing is written and no
-// message is shown. Cases write their two values in this order: resistance
-// then power; current then power; voltage then power; current then
-// resistance; voltage then resistance; current then voltage.
+// Each value returned replaces the typed value of the same name; a value the
+// case that ran does not compute stays as typed. The current is in milliamps
+// when `milliamps` is set, else in amps. When no case runs, nothing is
+// returned and no message is shown. Cases give their two values in this
+// order: resistance then power; current then power; voltage then power;
+// current then resistance; voltage then resistance; current then voltage.
 struct PowerResult : PressResult {
     std::optional<std::string> voltage;
     std::optional<std::string> current;
@@ -55,7 +53,7 @@ PowerResult electricPower(std::string_view voltage, std::string_view current, st
 
 // ---- Resistor colour code ----
 
-// What each band box shows until the user picks a colour.
+// What each band reads until the user picks a colour for it.
 inline constexpr std::string_view kChooseColor = "choose color";
 inline constexpr std::string_view kChooseColorMessage = "YOU MUST CHOOSE A COLOR FOR EACH BAND";
 
@@ -69,7 +67,7 @@ struct BandColour {
 // The names of band 1 to 4's list, in list order; empty for any other band.
 std::span<const std::string_view> resistorColourList(int band);
 
-// How a band's painted label changes after a name was chosen in its box.
+// How a band's paint changes after a colour name was chosen for it.
 struct BandPaint {
     enum class Change { None, Show, Hide };
     Change change = Change::None;

@@ -4,33 +4,27 @@
 // circle, box and drum sizes, and decimal degrees split into degrees,
 // minutes and seconds.
 //
-// Every press takes what its screen's handler reads and returns what the
-// handler shows (calc/press.h): the messages, then the result texts ready to
-// write. Whenever `messages` is not empty the handler writes nothing.
+// Every press takes the values as typed or chosen and returns what is to be
+// shown (calc/press.h): the messages, then the result texts ready to show.
+// Whenever `messages` is not empty there is nothing to show but them.
 //
-// Inputs, by screen:
-//   AMERICAN TO METRIC
-//     americanToMetric(length, from, to): length = the length field (Text1);
-//       from = the INCHES/FEET/YARDS options (Option1..3), to = the
-//       MILLIMETERS/CENTIMETERS/METERS options (Option4..6), as their values.
-//       Result: length = the echo (Label4), converted = the metric length (Label2).
-//     milesToKilometers(miles): the miles field (Text2); result to Label9.
-//   METRIC TO AMERICAN
-//     metricToAmerican(length, from, to): length = the length field (Text1);
-//       from = MILLIMETERS/CENTIMETERS/METERS (Option1..3), to =
-//       INCHES/FEET/YARDS (Option4..6). Result: length = the echo (Label2),
-//       converted = the American length (Label4).
-//     kilometersToMiles(kilometers): the kilometres field (Text2); result to Label8.
-//   Both: unitName(...) is the caption an option's handler gives the unit
-//     name label when that option becomes selected (and only then).
-//   CONVERTER
-//     circleProperties(diameter, area, circumference): the three circle fields (Text1,
-//       Text2, Text3); each result goes back into the field of that name.
-//     boxVolume(width, height, depth): Text4, Text5, Text6; results to Label10, Label12.
-//     drumCapacity(diameter, height): Text8, Text7; results to Label20, Label21.
-//   DECIMAL TO DEGREES
-//     decimalToDegrees(angle): the decimal degrees field (Text1);
-//       results to Label1, Label2, Label3.
+// Inputs:
+//   americanToMetric(length, from, to): the length as typed, the unit it is
+//     in (inches, feet or yards) and the unit wanted (millimetres,
+//     centimetres or metres), each as chosen. Result: length = the length
+//     that was converted, as it is shown back, converted = the metric length.
+//   metricToAmerican(length, from, to): the same the other way round, from
+//     millimetres, centimetres or metres to inches, feet or yards.
+//   milesToKilometers(miles), kilometersToMiles(kilometers): the distance
+//     as typed.
+//   unitName(...): the name a unit is shown by once it is chosen (and only
+//     then).
+//   circleProperties(diameter, area, circumference): the three as typed;
+//     each result replaces the value of the same name.
+//   boxVolume(width, height, depth): in inches; the cubic inches and gallons.
+//   drumCapacity(diameter, height): in inches; the cubic inches and gallons.
+//   decimalToDegrees(angle): an angle in decimal degrees; its whole degrees,
+//     minutes and seconds.
 
 #include <optional>
 #include <string>
@@ -45,7 +39,7 @@ namespace kobrix {
 enum class AmericanUnit { Inches, Feet, Yards };
 enum class MetricUnit { Millimeters, Centimeters, Meters };
 
-// The selected state of one option group, option by option.
+// Which units of one system are chosen, unit by unit (none or several may be).
 struct AmericanUnits {
     bool inches = false;
     bool feet = false;

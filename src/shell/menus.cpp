@@ -86,12 +86,12 @@ class ListMenu : public Screen {
 public:
     explicit ListMenu(ScreenHost& host) : Screen(kListLayout, host) {
         addMenuButtons(*this, kListTargets);
-        onClick("Command17", &ListMenu::command17Click);
+        onClick("Command17", &ListMenu::back);
     }
 
 private:
     // BACK hides the menu first, then shows the opening screen.
-    void command17Click() {
+    void back() {
         hideScreen("LIST");
         showScreen("START");
     }
@@ -132,11 +132,11 @@ class ThreadMenu : public Screen {
 public:
     explicit ThreadMenu(ScreenHost& host) : Screen(kThreadLayout, host) {
         addMenuButtons(*this, kThreadTargets);
-        onClick("Command12", &ThreadMenu::command12Click);
+        onClick("Command12", &ThreadMenu::back);
     }
 
 private:
-    void command12Click() {
+    void back() {
         hideScreen("THREAD");
         showScreen("LIST");
     }

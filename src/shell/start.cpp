@@ -112,18 +112,18 @@ constexpr std::string_view kDisclaimer =
 class Start : public Screen {
 public:
     explicit Start(ScreenHost& host) : Screen(kLayout, host) {
-        onClick("Command1", &Start::command1Click);
-        onClick("Command3", &Start::command3Click);
-        onClick("Command4", &Start::command4Click);
+        onClick("Command1", &Start::start);
+        onClick("Command3", &Start::about);
+        onClick("Command4", &Start::exit);
     }
 
 private:
-    void command1Click() {
+    void start() {
         showScreen("LIST");
         hideScreen("START");
     }
-    void command3Click() { message(kDisclaimer); }
-    void command4Click() { endProgram(); }
+    void about() { message(kDisclaimer); }
+    void exit() { endProgram(); }
 };
 
 }  // namespace

@@ -58,14 +58,14 @@ constexpr ScreenLayout kLayout{"BOLTCIRCLE", "BOLT CIRCLE",         "#004040", "
 class BoltCircle : public Screen {
 public:
     explicit BoltCircle(ScreenHost& host) : Screen(kLayout, host) {
-        onClick("Command1", &BoltCircle::command1Click);
-        onClick("Command2", &BoltCircle::command2Click);
-        onClick("Command3", &BoltCircle::command3Click);
-        onClick("Command4", &BoltCircle::command4Click);
+        onClick("Command1", &BoltCircle::calculate);
+        onClick("Command2", &BoltCircle::reset);
+        onClick("Command3", &BoltCircle::print);
+        onClick("Command4", &BoltCircle::back);
     }
 
 private:
-    void command1Click() {
+    void calculate() {
         const BoltCircleCalculation result =
             boltCircleCalculate(text("Text1"), text("Text2"), text("Text3"), text("Text4"));
         // The step and the hole lines go up before the hole-size check, whose
@@ -79,17 +79,17 @@ private:
         messages(result.messages);
         writeTexts(*this, "Label7", result.wallThickness);
     }
-    void command2Click() {
+    void reset() {
         clearItems("List1");
         clearTexts(*this, {"Text1", "Text2", "Text3", "Label7", "Label1", "Text4"});
     }
-    void command3Click() {
+    void print() {
         // The window stays in use while the printer is asked (see printing_).
         if (printing_) return;
         const BoltCirclePrintout printout = boltCirclePrint(text("Text1"), text("Text2"), text("Text4"));
         if (!printout.messages.empty()) return messages(printout.messages);
         printing_ = true;
-        const std::string_view failure = print(printout.lines);
+        const std::string_view failure = sendToPrinter(printout.lines);
         printing_ = false;
         // The step goes up once the printer has the holes; a job that did
         // not get there leaves the screen as it was.
@@ -98,13 +98,13 @@ private:
     }
     // What became of the job: empty when the printer took it (or the program
     // is ending), else the message that says why not.
-    std::string_view print(const std::vector<std::string>& lines) {
+    std::string_view sendToPrinter(const std::vector<std::string>& lines) {
         const OpenedPrinter opened = openPrinter();
         if (!opened.printer) return opened.failure;
         for (const std::string& line : lines) opened.printer->printLine(line);
         return opened.printer->endDocument();
     }
-    void command4Click() {
+    void back() {
         hideScreen("BOLTCIRCLE");
         showScreen("LIST");
     }

@@ -44,13 +44,13 @@ constexpr ScreenLayout kLayout{"INDEX", "DIVIDING HEAD", "#004040", "8.25 b", kR
 class Index : public Screen {
 public:
     explicit Index(ScreenHost& host) : Screen(kLayout, host) {
-        onClick("Command1", &Index::command1Click);
-        onClick("Command2", &Index::command2Click);
-        onClick("Command3", &Index::command3Click);
-        onClick("Command4", &Index::command4Click);
-        onClick("Command5", &Index::command5Click);
-        onChange("HScroll1", [this](int plate) { hScroll1Change(plate); });
-        onTrack("HScroll1", [this](int plate) { hScroll1Scroll(plate); });
+        onClick("Command1", &Index::exit);
+        onClick("Command2", &Index::calculate);
+        onClick("Command3", &Index::resetDivisions);
+        onClick("Command4", &Index::resetHeadTurns);
+        onClick("Command5", &Index::back);
+        onChange("HScroll1", [this](int plate) { tryPlate(plate); });
+        onTrack("HScroll1", [this](int plate) { tryPlate(plate); });
     }
 
 private:
@@ -62,21 +62,20 @@ private:
         writeTexts(*this, {{"Label2", result.holesToAdvance}, {"Label1", result.crankTurns}});
     }
 
-    void command1Click() { endProgram(); }
-    void command2Click() { show(dividingHeadIndex(text("Text1"), text("Text2"), text("Text3"))); }
-    void command3Click() {
+    void exit() { endProgram(); }
+    void calculate() { show(dividingHeadIndex(text("Text1"), text("Text2"), text("Text3"))); }
+    void resetDivisions() {
         clearTexts(*this, {"Text2", "Label1", "Label2"});
         // Moving the bar back counts as a change of its own (and so runs the
         // calculation) only when it was elsewhere.
         setValue("HScroll1", 1);
     }
-    void command4Click() { clearTexts(*this, {"Text1", "Label1", "Label2"}); }
-    void command5Click() {
+    void resetHeadTurns() { clearTexts(*this, {"Text1", "Label1", "Label2"}); }
+    void back() {
         showScreen("LIST");
         hideScreen("INDEX");
     }
-    void hScroll1Change(int plate) { show(dividingHeadScroll(text("Text1"), text("Text2"), plate)); }
-    void hScroll1Scroll(int plate) { show(dividingHeadScroll(text("Text1"), text("Text2"), plate)); }
+    void tryPlate(int plate) { show(dividingHeadScroll(text("Text1"), text("Text2"), plate)); }
 };
 
 }  // namespace

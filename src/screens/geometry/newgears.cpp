@@ -45,13 +45,13 @@ constexpr ScreenLayout kLayout{"NEWGEARS", "GEARS", "#004040", "", kRows};
 class NewGears : public Screen {
 public:
     explicit NewGears(ScreenHost& host) : Screen(kLayout, host) {
-        onClick("Command1", &NewGears::command1Click);
-        onClick("Command2", &NewGears::command2Click);
-        onClick("Command3", &NewGears::command3Click);
+        onClick("Command1", &NewGears::calculate);
+        onClick("Command2", &NewGears::reset);
+        onClick("Command3", &NewGears::back);
     }
 
 private:
-    void command1Click() {
+    void calculate() {
         const GearProportions result = gearCalculate(text("Text1"), text("Text2"), text("Text3"));
         if (!result.messages.empty()) return messages(result.messages);
         writeTexts(*this, {{"Text1", result.diametralPitch},
@@ -66,11 +66,11 @@ private:
                            {"Label2", result.wholeDepth},
                            {"Label1", result.clearance}});
     }
-    void command2Click() {
+    void reset() {
         clearTexts(*this, {"Text1", "Text2", "Text3", "Label11", "Label10", "Label6", "Label5", "Label4", "Label3",
                            "Label2", "Label1"});
     }
-    void command3Click() {
+    void back() {
         showScreen("LIST");
         hideScreen("NEWGEARS");
     }

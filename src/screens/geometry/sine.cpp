@@ -44,36 +44,33 @@ constexpr ScreenLayout kLayout{"SINE", "Form7", "#004040", "", kRows};
 class Sine : public Screen {
 public:
     explicit Sine(ScreenHost& host) : Screen(kLayout, host) {
-        onClick("Command1", &Sine::command1Click);
-        onClick("Command3", &Sine::command3Click);
+        onClick("Command1", &Sine::back);
+        onClick("Command3", &Sine::calculate);
         // Each bar shows its value below it while it moves, dragged or
         // clicked; nothing is recalculated until CALCULATE.
-        onChange("HScroll1", [this](int degrees) { hScroll1Change(degrees); });
-        onTrack("HScroll1", [this](int degrees) { hScroll1Scroll(degrees); });
-        onChange("HScroll2", [this](int minutes) { hScroll2Change(minutes); });
-        onTrack("HScroll2", [this](int minutes) { hScroll2Scroll(minutes); });
-        onChange("HScroll3", [this](int seconds) { hScroll3Change(seconds); });
-        onTrack("HScroll3", [this](int seconds) { hScroll3Scroll(seconds); });
+        onChange("HScroll1", [this](int degrees) { showDegrees(degrees); });
+        onTrack("HScroll1", [this](int degrees) { showDegrees(degrees); });
+        onChange("HScroll2", [this](int minutes) { showMinutes(minutes); });
+        onTrack("HScroll2", [this](int minutes) { showMinutes(minutes); });
+        onChange("HScroll3", [this](int seconds) { showSeconds(seconds); });
+        onTrack("HScroll3", [this](int seconds) { showSeconds(seconds); });
     }
 
 private:
-    void command1Click() {
+    void back() {
         hideScreen("SINE");
         showScreen("LIST");
     }
     // The angle is read back from the captions under the bars, not the bars.
-    void command3Click() {
+    void calculate() {
         const SinePlateSetting result =
             sinePlateCalculate(text("Label2"), text("Label4"), text("Label6"), text("Text1"));
         if (!result.messages.empty()) return messages(result.messages);
         writeTexts(*this, {{"Label8", result.decimalDegrees}, {"Label10", result.blockHeight}});
     }
-    void hScroll1Change(int degrees) { setText("Label2", std::to_string(degrees)); }
-    void hScroll1Scroll(int degrees) { setText("Label2", std::to_string(degrees)); }
-    void hScroll2Change(int minutes) { setText("Label4", std::to_string(minutes)); }
-    void hScroll2Scroll(int minutes) { setText("Label4", std::to_string(minutes)); }
-    void hScroll3Change(int seconds) { setText("Label6", std::to_string(seconds)); }
-    void hScroll3Scroll(int seconds) { setText("Label6", std::to_string(seconds)); }
+    void showDegrees(int degrees) { setText("Label2", std::to_string(degrees)); }
+    void showMinutes(int minutes) { setText("Label4", std::to_string(minutes)); }
+    void showSeconds(int seconds) { setText("Label6", std::to_string(seconds)); }
 };
 
 }  // namespace

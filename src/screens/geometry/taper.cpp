@@ -49,14 +49,14 @@ constexpr ScreenLayout kLayout{"TAPER", "TAPER PER FOOT", "#004040", "", kRows};
 class Taper : public Screen {
 public:
     explicit Taper(ScreenHost& host) : Screen(kLayout, host) {
-        onClick("Command1", &Taper::command1Click);
-        onClick("Command2", &Taper::command2Click);
-        onClick("Command3", &Taper::command3Click);
-        onClick("Command4", &Taper::command4Click);
+        onClick("Command1", &Taper::calculate);
+        onClick("Command2", &Taper::back);
+        onClick("Command3", &Taper::convertToDegrees);
+        onClick("Command4", &Taper::reset);
     }
 
 private:
-    void command1Click() {
+    void calculate() {
         const TaperCalculation result = taperCalculate(text("Text1"), text("Text2"), text("Text3"));
         messages(result.messages);
         // A zero small end is replaced even when a check failed.
@@ -68,16 +68,16 @@ private:
                            {"Label7", result.centrelineSine}});
         writeSplit(result);
     }
-    void command2Click() {
+    void back() {
         showScreen("LIST");
         hideScreen("TAPER");
     }
-    void command3Click() {
+    void convertToDegrees() {
         const TaperAngles result = taperToDegrees(text("Label4"), text("Label6"));
         if (!result.messages.empty()) return messages(result.messages);
         writeSplit(result);
     }
-    void command4Click() {
+    void reset() {
         clearTexts(*this, {"Text1", "Text2", "Text3", "Label2", "Label4", "Label6", "Label7", "Label17", "Label15",
                            "Label13", "Label19", "Label20", "Label21"});
     }

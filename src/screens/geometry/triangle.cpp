@@ -44,15 +44,15 @@ constexpr ScreenLayout kLayout{"TRIANGLE", "RIGHT TRIANGLES", "#004040", "", kRo
 class Triangle : public Screen {
 public:
     explicit Triangle(ScreenHost& host) : Screen(kLayout, host) {
-        onClick("Command1", &Triangle::command1Click);
-        onClick("Command2", &Triangle::command2Click);
-        onClick("Command3", &Triangle::command3Click);
+        onClick("Command1", &Triangle::calculate);
+        onClick("Command2", &Triangle::back);
+        onClick("Command3", &Triangle::reset);
     }
 
 private:
     // Two angles and no side get their answer written into the side fields,
     // not into a message box; the solver returns it as those fields' texts.
-    void command1Click() {
+    void calculate() {
         const TriangleSolution result =
             triangleCalculate(text("Text1"), text("Text2"), text("Text3"), text("Text4"), text("Text5"));
         if (!result.messages.empty()) return messages(result.messages);
@@ -62,11 +62,11 @@ private:
                            {"Text4", result.angleA1},
                            {"Text5", result.angleA2}});
     }
-    void command2Click() {
+    void back() {
         hideScreen("TRIANGLE");
         showScreen("LIST");
     }
-    void command3Click() { clearTexts(*this, {"Text1", "Text2", "Text3", "Text4", "Text5"}); }
+    void reset() { clearTexts(*this, {"Text1", "Text2", "Text3", "Text4", "Text5"}); }
 };
 
 }  // namespace

@@ -39,10 +39,10 @@ constexpr ScreenLayout kLayout{"OTHER", "OTHER USEFUL FACTS", "#004040", "", kRo
 
 class Other : public Screen {
 public:
-    explicit Other(ScreenHost& host) : Screen(kLayout, host) { onClick("Command1", &Other::command1Click); }
+    explicit Other(ScreenHost& host) : Screen(kLayout, host) { onClick("Command1", &Other::back); }
 
 private:
-    void command1Click() {
+    void back() {
         hideScreen("OTHER");
         showScreen("LIST");
     }

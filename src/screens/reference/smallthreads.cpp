@@ -58,11 +58,11 @@ class SmallThreads : public Screen {
 public:
     explicit SmallThreads(ScreenHost& host) : Screen(kLayout, host) {
         drawRowsAsCells(*this, kTableRows);
-        onClick("Command1", &SmallThreads::command1Click);
+        onClick("Command1", &SmallThreads::back);
     }
 
 private:
-    void command1Click() {
+    void back() {
         hideScreen("SMALLTHREADS");
         showScreen("THREAD");
     }

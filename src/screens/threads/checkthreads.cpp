@@ -55,22 +55,22 @@ constexpr ScreenLayout kLayout{"CHECKTHREADS", "3 WIRE METHOD FOR CHECKING THREA
 class CheckThreads : public Screen {
 public:
     explicit CheckThreads(ScreenHost& host) : Screen(kLayout, host) {
-        onClick("Command1", &CheckThreads::command1Click);
-        onClick("Command2", &CheckThreads::command2Click);
-        onClick("Command4", &CheckThreads::command4Click);
-        onClick("Command3", &CheckThreads::command3Click);
+        onClick("Command1", &CheckThreads::calculate);
+        onClick("Command2", &CheckThreads::calculateWithYourW);
+        onClick("Command4", &CheckThreads::reset);
+        onClick("Command3", &CheckThreads::back);
     }
 
 private:
-    void command1Click() { showMeasurement(threeWireCheck(text("Text1"), text("Text2"))); }
+    void calculate() { showMeasurement(threeWireCheck(text("Text1"), text("Text2"))); }
     // The field of the best wire now shows the user's own; the pitch and
     // the wire range are those of the threads per inch it was used with.
-    void command2Click() { showMeasurement(threeWireWithOwnWire(text("Text1"), text("Text2"), text("Text4"))); }
-    void command4Click() {
+    void calculateWithYourW() { showMeasurement(threeWireWithOwnWire(text("Text1"), text("Text2"), text("Text4"))); }
+    void reset() {
         clearTexts(*this, {"Label11", "Label8", "Label5", "Text3", "Text6", "Text5", "Text4", "Text1", "Text2"});
     }
     // Back to the thread menu, also when the screen was opened from the main menu.
-    void command3Click() {
+    void back() {
         hideScreen("CHECKTHREADS");
         showScreen("THREAD");
     }

@@ -41,31 +41,28 @@ constexpr ScreenLayout kLayout{"METTHREAD", "METRIC THREADS", "#004040", "", kRo
 class MetThread : public Screen {
 public:
     explicit MetThread(ScreenHost& host) : Screen(kLayout, host) {
-        onClick("COMMAND1", &MetThread::command1Click);
-        onClick("Command2", &MetThread::command2Click);
-        onClick("Command3", &MetThread::command3Click);
-        onChange("VScroll1", [this](int value) { vScroll1Change(value); });
-        onTrack("VScroll1", [this](int value) { vScroll1Scroll(value); });
+        onClick("COMMAND1", &MetThread::calculate);
+        onClick("Command2", &MetThread::reset);
+        onClick("Command3", &MetThread::back);
+        // Also while the thumb is dragged, so the two labels follow it.
+        onChange("VScroll1", [this](int hundredths) { convertMillimetres(hundredths); });
+        onTrack("VScroll1", [this](int hundredths) { convertMillimetres(hundredths); });
     }
 
 private:
-    void command1Click() {
+    void calculate() {
         const MetricTapDrill drill = metricTapDrill(text("Text1"), text("Text2"));
         if (!drill.messages.empty()) return messages(drill.messages);
         writeTexts(*this, "Label8", drill.tapDrill);
     }
     // The converter is a separate job and keeps its setting.
-    void command2Click() { clearTexts(*this, {"Text1", "Text2", "Label8"}); }
+    void reset() { clearTexts(*this, {"Text1", "Text2", "Label8"}); }
     // Leads to the opening screen, not back to the thread menu.
-    void command3Click() {
+    void back() {
         hideScreen("METTHREAD");
         showScreen("START");
     }
-    void vScroll1Change(int value) { convert(value); }
-    // While the thumb is dragged, so the two labels follow it.
-    void vScroll1Scroll(int value) { convert(value); }
-
-    void convert(int hundredths) {
+    void convertMillimetres(int hundredths) {
         const MillimetreConversion shown = millimetreConverter(hundredths);
         if (!shown.messages.empty()) return messages(shown.messages);
         writeTexts(*this, {{"Label6", shown.millimetres}, {"Label4", shown.inches}});

@@ -84,14 +84,14 @@ class Pipe : public Screen {
 public:
     explicit Pipe(ScreenHost& host) : Screen(kLayout, host) {
         for (const SizeButton& size : kSizeButtons) {
-            onClick(size.button, [this, row = size.row] { sizeClick(kPipeThreadTable[row]); });
+            onClick(size.button, [this, row = size.row] { showSize(kPipeThreadTable[row]); });
         }
-        onClick("Command15", &Pipe::command15Click);
+        onClick("Command15", &Pipe::back);
     }
 
 private:
     // Always all seven, so the labels never mix two sizes.
-    void sizeClick(const PipeThreadRow& row) {
+    void showSize(const PipeThreadRow& row) {
         const PipeThreadShown shown = pipeThreadSize(row);
         writeTexts(*this, {{"Label5", shown.pitchDiameterAtPipeEnd},
                            {"Label4", shown.pitchDiameterAtGauge},
@@ -101,7 +101,7 @@ private:
                            {"Label16", shown.threadsPerInch},
                            {"Label14", shown.tapDrill}});
     }
-    void command15Click() {
+    void back() {
         hideScreen("pipe");
         showScreen("THREAD");
     }

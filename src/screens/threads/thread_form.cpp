@@ -7,17 +7,17 @@ namespace kobrix {
 ThreadFormScreen::ThreadFormScreen(const ScreenLayout& layout, ScreenHost& host,
                                    std::vector<std::string_view> resultLabels)
     : Screen(layout, host), resultLabels_(std::move(resultLabels)) {
-    onClick("Command1", [this] { command1Click(); });
-    onClick("Command2", &ThreadFormScreen::command2Click);
-    onClick("Command3", &ThreadFormScreen::command3Click);
+    onClick("Command1", [this] { calculate(); });
+    onClick("Command2", &ThreadFormScreen::back);
+    onClick("Command3", &ThreadFormScreen::reset);
 }
 
-void ThreadFormScreen::command2Click() {
+void ThreadFormScreen::back() {
     hideScreen(name());
     showScreen("THREAD");
 }
 
-void ThreadFormScreen::command3Click() {
+void ThreadFormScreen::reset() {
     clearTexts(*this, {"Text1", "Text2"});
     clearTexts(*this, resultLabels_);
 }

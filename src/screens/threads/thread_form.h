@@ -29,9 +29,9 @@ protected:
     ThreadFormScreen(const ScreenLayout& layout, ScreenHost& host, std::vector<std::string_view> resultLabels);
 
 private:
-    virtual void command1Click() = 0;
-    void command2Click();
-    void command3Click();
+    virtual void calculate() = 0;
+    void back();
+    void reset();
 
     std::vector<std::string_view> resultLabels_;
 };
@@ -51,7 +51,7 @@ private:
         return labels;
     }
 
-    void command1Click() override {
+    void calculate() override {
         const Shown shown = press_(text("Text1"), text("Text2"));
         for (const auto& result : results_) writeTexts(*this, result.label, shown.*result.text);
         messages(shown.messages);

@@ -33,19 +33,19 @@ constexpr ScreenLayout kLayout{"CEMENT", "CEMENT PAD", "#004040", "", kRows};
 class Cement : public Screen {
 public:
     explicit Cement(ScreenHost& host) : Screen(kLayout, host) {
-        onClick("Command1", &Cement::command1Click);
-        onClick("Command2", &Cement::command2Click);
-        onClick("Command3", &Cement::command3Click);
+        onClick("Command1", &Cement::calculate);
+        onClick("Command2", &Cement::reset);
+        onClick("Command3", &Cement::back);
     }
 
 private:
-    void command1Click() {
+    void calculate() {
         const auto result = concretePad(text("Text1"), text("Text2"), text("Text3"), text("Text4"));
         if (!result.messages.empty()) return messages(result.messages);
         writeTexts(*this, {{"Label1", result.cubicYards}, {"Label7", result.cost}});
     }
-    void command2Click() { clearTexts(*this, {"Text1", "Text2", "Text3", "Text4", "Label1", "Label7"}); }
-    void command3Click() {
+    void reset() { clearTexts(*this, {"Text1", "Text2", "Text3", "Text4", "Label1", "Label7"}); }
+    void back() {
         showScreen("LIST");
         hideScreen("CEMENT");
     }

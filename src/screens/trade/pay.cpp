@@ -40,13 +40,13 @@ constexpr ScreenLayout kLayout{"PAY", "PAY CHECK CALCULATOR", "#004040", "", kRo
 class Pay : public Screen {
 public:
     explicit Pay(ScreenHost& host) : Screen(kLayout, host) {
-        onClick("Command1", &Pay::command1Click);
-        onClick("Command3", &Pay::command3Click);
-        onClick("Command2", &Pay::command2Click);
+        onClick("Command1", &Pay::calculate);
+        onClick("Command3", &Pay::reset);
+        onClick("Command2", &Pay::back);
     }
 
 private:
-    void command1Click() {
+    void calculate() {
         const auto result =
             payCheque(text("Text1"), text("Text2"), text("Text3"), text("Text4"), text("Text5"), text("Text6"));
         if (!result.messages.empty()) return messages(result.messages);
@@ -56,11 +56,11 @@ private:
                            {"Label8", result.shiftPremiumMoney},
                            {"Label4", result.totalGrossIncome}});
     }
-    void command3Click() {
+    void reset() {
         clearTexts(*this, {"Text1", "Text2", "Text3", "Text4", "Text6", "Text5", "Label4", "Label5", "Label6", "Label7",
                            "Label8"});
     }
-    void command2Click() {
+    void back() {
         showScreen("LIST");
         hideScreen("PAY");
     }

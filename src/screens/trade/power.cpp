@@ -40,13 +40,13 @@ constexpr ScreenLayout kLayout{"POWER", "ELECTRIC POWER", "#004040", "", kRows};
 class Power : public Screen {
 public:
     explicit Power(ScreenHost& host) : Screen(kLayout, host) {
-        onClick("Command1", &Power::command1Click);
-        onClick("Command2", &Power::command2Click);
-        onClick("Command3", &Power::command3Click);
+        onClick("Command1", &Power::calculate);
+        onClick("Command2", &Power::reset);
+        onClick("Command3", &Power::back);
     }
 
 private:
-    void command1Click() {
+    void calculate() {
         const auto result =
             electricPower(text("Text1"), text("Text2"), text("Text3"), text("Text4"), checked("Option2"));
         if (!result.messages.empty()) return messages(result.messages);
@@ -55,8 +55,8 @@ private:
                            {"Text3", result.resistance},
                            {"Text4", result.power}});
     }
-    void command2Click() { clearTexts(*this, {"Text1", "Text2", "Text3", "Text4"}); }
-    void command3Click() {
+    void reset() { clearTexts(*this, {"Text1", "Text2", "Text3", "Text4"}); }
+    void back() {
         showScreen("LIST");
         hideScreen("POWER");
     }

@@ -68,17 +68,17 @@ public:
             for (const auto name : resistorColourList(band.number)) addItem(band.box, name);
         }
 
-        onSelect("COMBO1", [this] { bandChosen(kBands[0]); });
-        onSelect("Combo2", [this] { bandChosen(kBands[1]); });
-        onSelect("Combo3", [this] { bandChosen(kBands[2]); });
-        onSelect("Combo4", [this] { bandChosen(kBands[3]); });
-        onClick("Command1", &Resist::command1Click);
-        onClick("Command3", &Resist::command3Click);
-        onClick("Command2", &Resist::command2Click);
+        onSelect("COMBO1", [this] { paintBand(kBands[0]); });
+        onSelect("Combo2", [this] { paintBand(kBands[1]); });
+        onSelect("Combo3", [this] { paintBand(kBands[2]); });
+        onSelect("Combo4", [this] { paintBand(kBands[3]); });
+        onClick("Command1", &Resist::calculate);
+        onClick("Command3", &Resist::reset);
+        onClick("Command2", &Resist::back);
     }
 
 private:
-    void bandChosen(const Band& band) {
+    void paintBand(const Band& band) {
         const BandPaint paint = resistorBandChosen(band.number, text(band.box));
         switch (paint.change) {
             case BandPaint::Change::None:
@@ -94,15 +94,15 @@ private:
         }
     }
 
-    void command1Click() {
+    void calculate() {
         const auto result = resistorValue(text("COMBO1"), text("Combo2"), text("Combo3"), text("Combo4"));
         messages(result.messages);
         writeTexts(*this, "Label4", result.tolerance);
         if (!result.messages.empty()) return;
         writeTexts(*this, {{"Label2", result.ohms}, {"Label9", result.kiloOhms}, {"Label11", result.megaOhms}});
     }
-    void command3Click() { clearTexts(*this, {"Label2", "Label4", "Label9", "Label11"}); }
-    void command2Click() {
+    void reset() { clearTexts(*this, {"Label2", "Label4", "Label9", "Label11"}); }
+    void back() {
         showScreen("LIST");
         hideScreen("RESIST");
     }

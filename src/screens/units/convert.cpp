@@ -30,19 +30,19 @@ constexpr ScreenLayout kLayout{"CONVERT", "DECIMAL TO DEGREES", "#004040", "", k
 class Convert : public Screen {
 public:
     explicit Convert(ScreenHost& host) : Screen(kLayout, host) {
-        onClick("Command1", &Convert::command1Click);
-        onClick("Command3", &Convert::command3Click);
-        onClick("Command2", &Convert::command2Click);
+        onClick("Command1", &Convert::calculate);
+        onClick("Command3", &Convert::reset);
+        onClick("Command2", &Convert::back);
     }
 
 private:
-    void command1Click() {
+    void calculate() {
         const DegreesMinutesSeconds angle = decimalToDegrees(text("Text1"));
         if (!angle.messages.empty()) return messages(angle.messages);
         writeTexts(*this, {{"Label1", angle.degrees}, {"Label2", angle.minutes}, {"Label3", angle.seconds}});
     }
-    void command3Click() { clearTexts(*this, {"Label1", "Label2", "Label3", "Text1"}); }
-    void command2Click() {
+    void reset() { clearTexts(*this, {"Label1", "Label2", "Label3", "Text1"}); }
+    void back() {
         showScreen("LIST");
         hideScreen("CONVERT");
     }

@@ -63,37 +63,37 @@ constexpr ScreenLayout kLayout{"CONVERTER", "CONVERTER", "#004040", "", kRows};
 class Converter : public Screen {
 public:
     explicit Converter(ScreenHost& host) : Screen(kLayout, host) {
-        onClick("Command1", &Converter::command1Click);
-        onClick("Command2", &Converter::command2Click);
-        onClick("Command3", &Converter::command3Click);
-        onClick("Command6", &Converter::command6Click);
-        onClick("Command5", &Converter::command5Click);
-        onClick("Command4", &Converter::command4Click);
-        onClick("Command7", &Converter::command7Click);
+        onClick("Command1", &Converter::calculateCircle);
+        onClick("Command2", &Converter::calculateCube);
+        onClick("Command3", &Converter::calculateCapacity);
+        onClick("Command6", &Converter::resetCircle);
+        onClick("Command5", &Converter::resetCube);
+        onClick("Command4", &Converter::resetDrum);
+        onClick("Command7", &Converter::back);
     }
 
 private:
     // The circle's results go back into its own fields, so the next press
     // starts from the diameter just shown.
-    void command1Click() {
+    void calculateCircle() {
         const CircleProperties circle = circleProperties(text("Text1"), text("Text2"), text("Text3"));
         if (!circle.messages.empty()) return messages(circle.messages);
         writeTexts(*this, {{"Text1", circle.diameter}, {"Text2", circle.area}, {"Text3", circle.circumference}});
     }
-    void command2Click() {
+    void calculateCube() {
         const BoxVolume box = boxVolume(text("Text4"), text("Text5"), text("Text6"));
         if (!box.messages.empty()) return messages(box.messages);
         writeTexts(*this, {{"Label10", box.cubicInches}, {"Label12", box.gallons}});
     }
-    void command3Click() {
+    void calculateCapacity() {
         const DrumCapacity drum = drumCapacity(text("Text8"), text("Text7"));
         if (!drum.messages.empty()) return messages(drum.messages);
         writeTexts(*this, {{"Label20", drum.cubicInches}, {"Label21", drum.gallons}});
     }
-    void command6Click() { clearTexts(*this, {"Text1", "Text2", "Text3"}); }
-    void command5Click() { clearTexts(*this, {"Text4", "Text5", "Text6", "Label10", "Label12"}); }
-    void command4Click() { clearTexts(*this, {"Text8", "Text7", "Label20", "Label21"}); }
-    void command7Click() {
+    void resetCircle() { clearTexts(*this, {"Text1", "Text2", "Text3"}); }
+    void resetCube() { clearTexts(*this, {"Text4", "Text5", "Text6", "Label10", "Label12"}); }
+    void resetDrum() { clearTexts(*this, {"Text8", "Text7", "Label20", "Label21"}); }
+    void back() {
         hideScreen("CONVERTER");
         showScreen("LIST");
     }

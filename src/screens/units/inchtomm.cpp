@@ -52,18 +52,14 @@ constexpr units::ConversionLabels kConversion{"Label4", "Label2"};
 class InchToMm : public Screen {
 public:
     explicit InchToMm(ScreenHost& host) : Screen(kLayout, host) {
-        onClick("Option1", &InchToMm::option1Click);
-        onClick("Option2", &InchToMm::option2Click);
-        onClick("Option3", &InchToMm::option3Click);
-        onClick("Option4", &InchToMm::option4Click);
-        onClick("Option5", &InchToMm::option5Click);
-        onClick("Option6", &InchToMm::option6Click);
-        onClick("Command4", &InchToMm::command4Click);
-        onClick("Command5", &InchToMm::command5Click);
-        onClick("Command3", &InchToMm::command3Click);
-        onClick("Command6", &InchToMm::command6Click);
-        onClick("Command1", &InchToMm::command1Click);
-        onClick("Command2", &InchToMm::command2Click);
+        units::nameChosenAmericanUnit(*this, kFrom, "Label3", kConversion);
+        units::nameChosenMetricUnit(*this, kTo, "Label1", kConversion);
+        onClick("Command4", &InchToMm::convert);
+        onClick("Command5", &InchToMm::convertToKilometres);
+        onClick("Command3", &InchToMm::resetLength);
+        onClick("Command6", &InchToMm::resetMiles);
+        onClick("Command1", &InchToMm::mmToInch);
+        onClick("Command2", &InchToMm::back);
         // Inches to millimetres is the default pair; selecting it runs the
         // option handlers, which name the two units.
         setChecked("Option1", true);
@@ -71,32 +67,25 @@ public:
     }
 
 private:
-    void option1Click() { units::nameUnit(*this, "Label3", unitName(AmericanUnit::Inches), kConversion); }
-    void option2Click() { units::nameUnit(*this, "Label3", unitName(AmericanUnit::Feet), kConversion); }
-    void option3Click() { units::nameUnit(*this, "Label3", unitName(AmericanUnit::Yards), kConversion); }
-    void option4Click() { units::nameUnit(*this, "Label1", unitName(MetricUnit::Millimeters), kConversion); }
-    void option5Click() { units::nameUnit(*this, "Label1", unitName(MetricUnit::Centimeters), kConversion); }
-    void option6Click() { units::nameUnit(*this, "Label1", unitName(MetricUnit::Meters), kConversion); }
-
-    void command4Click() {
+    void convert() {
         const auto conversion =
             americanToMetric(text("Text1"), units::readAmericanUnits(*this, kFrom), units::readMetricUnits(*this, kTo));
         units::showLengthConversion(*this, conversion, kConversion);
     }
-    void command5Click() { units::showDistanceConversion(*this, milesToKilometers(text("Text2")), "Label9"); }
+    void convertToKilometres() { units::showDistanceConversion(*this, milesToKilometers(text("Text2")), "Label9"); }
     // The unit names go blank with the options: nothing is chosen until the
     // user picks units again.
-    void command3Click() {
+    void resetLength() {
         clearTexts(*this, {"Label1", "Text1", "Label4", "Label2", "Label3"});
         units::clearOptions(*this, kFrom);
         units::clearOptions(*this, kTo);
     }
-    void command6Click() { clearTexts(*this, {"Label9", "Text2"}); }
-    void command1Click() {
+    void resetMiles() { clearTexts(*this, {"Label9", "Text2"}); }
+    void mmToInch() {
         hideScreen("INCHTOMM");
         showScreen("MMTOINCH");
     }
-    void command2Click() {
+    void back() {
         hideScreen("INCHTOMM");
         showScreen("LIST");
     }

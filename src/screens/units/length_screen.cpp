@@ -4,6 +4,27 @@
 
 namespace kobrix::units {
 
+namespace {
+
+void nameUnit(Screen& screen, std::string_view unitLabel, std::string_view name, ConversionLabels conversion) {
+    if (screen.text(unitLabel) == name) return;
+    screen.setText(unitLabel, name);
+    clearTexts(screen, {conversion.echo, conversion.converted});
+}
+
+// The group's options and `inOrder` name the units in the same order.
+template <class Unit>
+void nameChosenUnit(Screen& screen, const OptionGroup& group, const std::array<Unit, 3>& inOrder,
+                    std::string_view unitLabel, ConversionLabels conversion) {
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        screen.onClick(group[i], [&screen, unit = inOrder[i], unitLabel, conversion] {
+            nameUnit(screen, unitLabel, unitName(unit), conversion);
+        });
+    }
+}
+
+}  // namespace
+
 AmericanUnits readAmericanUnits(const Screen& screen, const OptionGroup& inchesFeetYards) {
     return {screen.checked(inchesFeetYards[0]), screen.checked(inchesFeetYards[1]), screen.checked(inchesFeetYards[2])};
 }
@@ -23,10 +44,17 @@ void showDistanceConversion(Screen& screen, const DistanceConversion& conversion
     writeTexts(screen, resultLabel, conversion.distance);
 }
 
-void nameUnit(Screen& screen, std::string_view unitLabel, std::string_view name, ConversionLabels conversion) {
-    if (screen.text(unitLabel) == name) return;
-    screen.setText(unitLabel, name);
-    clearTexts(screen, {conversion.echo, conversion.converted});
+void nameChosenAmericanUnit(Screen& screen, const OptionGroup& inchesFeetYards, std::string_view unitLabel,
+                            ConversionLabels conversion) {
+    nameChosenUnit(screen, inchesFeetYards, std::array{AmericanUnit::Inches, AmericanUnit::Feet, AmericanUnit::Yards},
+                   unitLabel, conversion);
+}
+
+void nameChosenMetricUnit(Screen& screen, const OptionGroup& millimetersCentimetersMeters, std::string_view unitLabel,
+                          ConversionLabels conversion) {
+    nameChosenUnit(screen, millimetersCentimetersMeters,
+                   std::array{MetricUnit::Millimeters, MetricUnit::Centimeters, MetricUnit::Meters}, unitLabel,
+                   conversion);
 }
 
 void clearOptions(Screen& screen, const OptionGroup& group) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the two length screens, American to metric and metric to American,
-// do alike: read a unit group, write a conversion, clear the unit groups.
+// do alike: name the units chosen, read a unit group, write a conversion,
+// clear the unit groups.
 
 #include <array>
 #include <string_view>
@@ -27,9 +28,13 @@ struct ConversionLabels {
     std::string_view converted;
 };
 
-// Gives a unit label the name of the unit just chosen. When that changes the
-// name, the conversion shown goes too: it was made in the unit named before.
-void nameUnit(Screen& screen, std::string_view unitLabel, std::string_view name, ConversionLabels conversion);
+// The option of each unit, once clicked, gives the unit label that unit's
+// name. When that changes the name, the conversion shown goes too: it was
+// made in the unit named before.
+void nameChosenAmericanUnit(Screen& screen, const OptionGroup& inchesFeetYards, std::string_view unitLabel,
+                            ConversionLabels conversion);
+void nameChosenMetricUnit(Screen& screen, const OptionGroup& millimetersCentimetersMeters, std::string_view unitLabel,
+                          ConversionLabels conversion);
 
 // The messages of a conversion, or else its echo and its result.
 void showLengthConversion(Screen& screen, const LengthConversion& conversion, ConversionLabels labels);

@@ -52,18 +52,14 @@ constexpr units::ConversionLabels kConversion{"Label2", "Label4"};
 class MmToInch : public Screen {
 public:
     explicit MmToInch(ScreenHost& host) : Screen(kLayout, host) {
-        onClick("Option1", &MmToInch::option1Click);
-        onClick("Option2", &MmToInch::option2Click);
-        onClick("Option3", &MmToInch::option3Click);
-        onClick("Option4", &MmToInch::option4Click);
-        onClick("Option5", &MmToInch::option5Click);
-        onClick("Option6", &MmToInch::option6Click);
-        onClick("Command3", &MmToInch::command3Click);
-        onClick("Command6", &MmToInch::command6Click);
-        onClick("Command4", &MmToInch::command4Click);
-        onClick("Command5", &MmToInch::command5Click);
-        onClick("Command1", &MmToInch::command1Click);
-        onClick("Command2", &MmToInch::command2Click);
+        units::nameChosenMetricUnit(*this, kFrom, "Label1", kConversion);
+        units::nameChosenAmericanUnit(*this, kTo, "Label3", kConversion);
+        onClick("Command3", &MmToInch::convert);
+        onClick("Command6", &MmToInch::convertToMiles);
+        onClick("Command4", &MmToInch::resetLength);
+        onClick("Command5", &MmToInch::resetKilometres);
+        onClick("Command1", &MmToInch::inchesToMm);
+        onClick("Command2", &MmToInch::back);
         // Millimetres to inches is the default pair; selecting it runs the
         // option handlers, which name the two units.
         setChecked("Option1", true);
@@ -71,31 +67,24 @@ public:
     }
 
 private:
-    void option1Click() { units::nameUnit(*this, "Label1", unitName(MetricUnit::Millimeters), kConversion); }
-    void option2Click() { units::nameUnit(*this, "Label1", unitName(MetricUnit::Centimeters), kConversion); }
-    void option3Click() { units::nameUnit(*this, "Label1", unitName(MetricUnit::Meters), kConversion); }
-    void option4Click() { units::nameUnit(*this, "Label3", unitName(AmericanUnit::Inches), kConversion); }
-    void option5Click() { units::nameUnit(*this, "Label3", unitName(AmericanUnit::Feet), kConversion); }
-    void option6Click() { units::nameUnit(*this, "Label3", unitName(AmericanUnit::Yards), kConversion); }
-
-    void command3Click() {
+    void convert() {
         const auto conversion =
             metricToAmerican(text("Text1"), units::readMetricUnits(*this, kFrom), units::readAmericanUnits(*this, kTo));
         units::showLengthConversion(*this, conversion, kConversion);
     }
-    void command6Click() { units::showDistanceConversion(*this, kilometersToMiles(text("Text2")), "Label8"); }
+    void convertToMiles() { units::showDistanceConversion(*this, kilometersToMiles(text("Text2")), "Label8"); }
     // Unlike American to metric, the unit names stay as they were.
-    void command4Click() {
+    void resetLength() {
         clearTexts(*this, {"Text1", "Label2", "Label4"});
         units::clearOptions(*this, kFrom);
         units::clearOptions(*this, kTo);
     }
-    void command5Click() { clearTexts(*this, {"Text2", "Label8"}); }
-    void command1Click() {
+    void resetKilometres() { clearTexts(*this, {"Text2", "Label8"}); }
+    void inchesToMm() {
         hideScreen("MMTOINCH");
         showScreen("INCHTOMM");
     }
-    void command2Click() {
+    void back() {
         hideScreen("MMTOINCH");
         showScreen("LIST");
     }

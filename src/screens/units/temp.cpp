@@ -26,19 +26,19 @@ constexpr ScreenLayout kLayout{"TEMP", "TEMPERATURE", "#004040", "", kRows};
 class Temp : public Screen {
 public:
     explicit Temp(ScreenHost& host) : Screen(kLayout, host) {
-        onClick("COMMAND1", &Temp::command1Click);
-        onClick("Command2", &Temp::command2Click);
-        onClick("Command3", &Temp::command3Click);
+        onClick("COMMAND1", &Temp::convert);
+        onClick("Command2", &Temp::reset);
+        onClick("Command3", &Temp::back);
     }
 
 private:
-    void command1Click() {
+    void convert() {
         const TemperatureConversion result = convertTemperature(text("Text1"), text("Text2"));
         if (!result.messages.empty()) return messages(result.messages);
         writeTexts(*this, {{"Text2", result.celsius}, {"Text1", result.fahrenheit}});
     }
-    void command2Click() { clearTexts(*this, {"Text1", "Text2"}); }
-    void command3Click() {
+    void reset() { clearTexts(*this, {"Text1", "Text2"}); }
+    void back() {
         hideScreen("TEMP");
         showScreen("LIST");
     }
