@@ -204,7 +204,8 @@ set_tests_properties(layout.table-without-slips-compiles PROPERTIES LABELS ui)
 foreach(slip 1=lookCodeNotUnderstood 2=lookCodeNotUnderstood 3=lookCodeNotUnderstood 4=typeCodeNotUnderstood
         5=typeCodeNotUnderstood 6=twoRowsOfOneName 7=twoRowsAtOneTabPosition 8=containerIsNoFrameOfTheTable
         9=containerIsNoFrameOfTheTable 10=pictureWithoutArt 11=backgroundIsNoColour 12=lookCodeNotUnderstood
-        13=lookCodeNotUnderstood 14=groupOfNoButton 15=twoButtonsOfOneGroup)
+        13=lookCodeNotUnderstood 14=groupOfNoButton 15=twoButtonsOfOneGroup 16=noteOfNoRow
+        17=partsNotTopDown 18=leadsWithoutBeingAButton)
   string(REPLACE "=" ";" slip "${slip}")
   list(GET slip 0 number)
   list(GET slip 1 why)

@@ -67,64 +67,17 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 // text renames them.
 constexpr const char* kNamedByCaption = "kobrixNamedByCaption";
 
-// What a listener cannot learn from the captions alone.
-struct Note {
-    std::string_view screen, control;
-    std::string_view name = {};
-    std::string_view description = {};
-};
-constexpr Note kNotes[] = {
-    // The list shows the holes' X and Y; it only sits next to the hole-size caption.
-    {"BOLTCIRCLE", "List1", "HOLE CO-ORDINATES"},
-    // Each RESET empties its own row or converter.
-    {"INDEX", "Command4", {}, "turns"},
-    {"INDEX", "Command3", {}, "divisions"},
-    {"INCHTOMM", "Command3", {}, "length"},
-    {"INCHTOMM", "Command6", {}, "distance"},
-    {"MMTOINCH", "Command4", {}, "length"},
-    {"MMTOINCH", "Command5", {}, "distance"},
-    // The scroll bar steps the plate's hole count that the field beside it shows.
-    {"INDEX", "HScroll1", {}, "plate after plate"},
-    // The included angle in degrees, minutes and seconds, on the rows of those captions.
-    {"TAPER", "Label21", {}, "DEGREES"},
-    {"TAPER", "Label20", {}, "MINUTES"},
-    {"TAPER", "Label19", {}, "SECONDS"},
-    // The colour boxes have no caption; the picture numbers the bands.
-    {"RESIST", "COMBO1", {}, "band 1"},
-    {"RESIST", "Combo2", {}, "band 2"},
-    {"RESIST", "Combo3", {}, "band 3"},
-    {"RESIST", "Combo4", {}, "band 4"},
-    // The bands painted over the resistor in the colours chosen.
-    {"RESIST", "Label5", "colour of band 1"},
-    {"RESIST", "Label6", "colour of band 2"},
-    {"RESIST", "Label7", "colour of band 3"},
-    {"RESIST", "Label8", "colour of band 4"},
-};
-
-// A screen cut into parts by rules drawn across it: a part runs from its top
-// (in twips) down to the next part's.
-struct Part {
-    std::string_view screen;
-    long long top;
-    std::string_view description;
-};
-constexpr Part kParts[] = {
-    {"CONVERTER", 0, "circle"},
-    {"CONVERTER", 2280, "box"},
-    {"CONVERTER", 5040, "drum"},
-};
-
-const Note* noteFor(std::string_view screen, std::string_view control) {
-    for (const Note& note : kNotes) {
-        if (note.screen == screen && note.control == control) return &note;
+const AccessibleNote* noteFor(const ScreenLayout& layout, std::string_view control) {
+    for (const AccessibleNote& note : layout.notes) {
+        if (note.control == control) return &note;
     }
     return nullptr;
 }
 
-std::string_view partOf(std::string_view screen, const Box& box) {
+std::string_view partOf(const ScreenLayout& layout, const Box& box) {
     std::string_view description;
-    for (const Part& part : kParts) {
-        if (part.screen == screen && box.top >= part.top) description = part.description;
+    for (const ScreenPart& part : layout.parts) {
+        if (box.top >= part.top) description = part.description;
     }
     return description;
 }
@@ -155,7 +108,7 @@ bool isResultLabel(const Control& control) {
     return control.row->kind == ControlKind::Label && (control.look.border || control.look.autosize);
 }
 
-void nameControlsForScreenReaders(std::string_view screen, const std::vector<Control>& controls) {
+void nameControlsForScreenReaders(const ScreenLayout& layout, const std::vector<Control>& controls) {
     NamedBy named;
     for (const Control& control : controls) {
         const ControlKind kind = control.row->kind;
@@ -202,7 +155,7 @@ void nameControlsForScreenReaders(std::string_view screen, const std::vector<Con
     }
 
     for (const Control& control : controls) {
-        const Note* note = noteFor(screen, control.row->name);
+        const AccessibleNote* note = noteFor(layout, control.row->name);
         if (note == nullptr) continue;
         if (!note->name.empty()) {
             control.widget->setAccessibleName(qs(note->name));
@@ -225,7 +178,7 @@ void nameControlsForScreenReaders(std::string_view screen, const std::vector<Con
     heard.reserve(controls.size());
     for (const Control& control : controls) {
         const QString name = control.widget->accessibleName();
-        heard.push_back({name.isEmpty() ? qs(control.row->text).trimmed() : name, partOf(screen, boxOf(control))});
+        heard.push_back({name.isEmpty() ? qs(control.row->text).trimmed() : name, partOf(layout, boxOf(control))});
     }
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& control = controls[i];

@@ -17,8 +17,9 @@ bool isResultLabel(const Control& control);
 // description; buttons, options, frames and captions are named by their text.
 // Controls that would sound alike are told apart by their description (the
 // part of the screen they belong to), and a menu button is described by the
-// explanation beside it.
-void nameControlsForScreenReaders(std::string_view screen, const std::vector<Control>& controls);
+// explanation beside it. The layout's notes come last: a name or
+// description of their own stands over what the captions give.
+void nameControlsForScreenReaders(const ScreenLayout& layout, const std::vector<Control>& controls);
 
 // A caption's text changed: what it names is renamed after it.
 void captionChanged(const QLabel& caption, const QString& text);

@@ -24,6 +24,9 @@ inline void containerIsNoFrameOfTheTable() {}
 inline void pictureWithoutArt() {}
 inline void groupOfNoButton() {}
 inline void twoButtonsOfOneGroup() {}
+inline void noteOfNoRow() {}
+inline void partsNotTopDown() {}
+inline void leadsWithoutBeingAButton() {}
 
 // Left, top, width and height in twips; for a line its end points X1, Y1, X2,
 // Y2. The stored tables keep some negative coordinates in their unsigned
@@ -39,10 +42,19 @@ struct ControlRow {
     // Tables are constants: their codes are read as they are compiled.
     consteval ControlRow(std::string_view name, ControlKind kind, Geometry geometry, int tab = -1,
                          std::string_view type = {}, std::string_view look = {}, std::string_view text = {},
-                         int group = 0)
-        : name(name), kind(kind), geometry(geometry), tab(tab), type(type), look(look), text(text), group(group) {
+                         int group = 0, std::string_view leadsTo = {})
+        : name(name),
+          kind(kind),
+          geometry(geometry),
+          tab(tab),
+          type(type),
+          look(look),
+          text(text),
+          group(group),
+          leadsTo(leadsTo) {
         if (!parseLook(kind, look).error.empty()) lookCodeNotUnderstood();
         if (!parseType(type, {})) typeCodeNotUnderstood();
+        if (!leadsTo.empty() && kind != ControlKind::Button) leadsWithoutBeingAButton();
     }
 
     std::string_view name;
@@ -57,6 +69,10 @@ struct ControlRow {
     // screen's one grouped button when it has only one, and nothing on a
     // screen with several.
     int group = 0;
+    // A button that opens a screen no menu leads to, in place of its own (as
+    // its handler does): that screen. Starting on it goes this way. "" for
+    // none.
+    std::string_view leadsTo = {};
 };
 
 // A picture drawn in code. `draw` paints it in its own pixel co-ordinates
@@ -70,18 +86,37 @@ struct PictureArt {
     std::string_view description = {};
 };
 
+// What a listener cannot learn from a control's caption: a name of its own
+// in place of the caption's, or a description read after the name.
+struct AccessibleNote {
+    std::string_view control;
+    std::string_view name = {};
+    std::string_view description = {};
+};
+
+// A part of a screen cut off by rules drawn across it: it runs from its top
+// (in twips) down to the next part's. Controls of one name in different
+// parts are described by their part.
+struct ScreenPart {
+    std::int64_t top;
+    std::string_view description;
+};
+
 struct ScreenLayout {
     // What holds across the rows of a table, checked as it is compiled.
     consteval ScreenLayout(std::string_view name, std::string_view title, std::string_view background,
                            std::string_view type, std::span<const ControlRow> rows,
-                           std::span<const PictureArt> pictures = {}, std::string_view printJob = {})
+                           std::span<const PictureArt> pictures = {}, std::string_view printJob = {},
+                           std::span<const AccessibleNote> notes = {}, std::span<const ScreenPart> parts = {})
         : name(name),
           title(title),
           background(background),
           type(type),
           rows(rows),
           pictures(pictures),
-          printJob(printJob) {
+          printJob(printJob),
+          notes(notes),
+          parts(parts) {
         if (!parseColour(background)) backgroundIsNoColour();
         if (!parseType(type, {})) typeCodeNotUnderstood();
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -108,6 +143,12 @@ struct ScreenLayout {
                 if (buttons == 0) groupOfNoButton();
                 if (buttons > 1) twoButtonsOfOneGroup();
             }
+        }
+        for (const AccessibleNote& note : notes) {
+            if (find(note.control) == nullptr) noteOfNoRow();
+        }
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            if (parts[i].top <= parts[i - 1].top) partsNotTopDown();
         }
     }
 
@@ -141,6 +182,8 @@ struct ScreenLayout {
     // show and PDF printers name their file after; "" for a screen that
     // prints nothing.
     std::string_view printJob = {};
+    std::span<const AccessibleNote> notes = {};
+    std::span<const ScreenPart> parts = {};
 };
 
 }  // namespace kobrix

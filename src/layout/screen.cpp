@@ -332,7 +332,7 @@ void Screen::build() {
         }
     }
 
-    nameControlsForScreenReaders(layout_.name, controls_);
+    nameControlsForScreenReaders(layout_, controls_);
     addKeyboardHandling(*this);
     place(host_.layoutScale(), host_.layoutOffsetX());
 }

@@ -7,6 +7,7 @@
 
 #include "screens/screens.h"
 #include "shell/menus.h"
+#include "shell/registry.h"
 #include "shell/shell.h"
 
 namespace kobrix {
@@ -142,21 +143,15 @@ private:
     }
 };
 
-// The buttons besides the menus' targets that lead to a screen: START's
-// START, and the one way to MMTOINCH (their handlers live with their screens).
 struct Way {
     std::string_view from;
     std::string_view button;
     std::string_view to;
 };
 
-constexpr Way kOtherWays[] = {
-    {"START", "Command1", "LIST"},
-    {"INCHTOMM", "Command1", "MMTOINCH"},
-};
-
 // The last step to `screen`: the main menu's button first, so that
-// CHECKTHREADS, on both menus, is reached without the thread menu.
+// CHECKTHREADS, on both menus, is reached without the thread menu; then a
+// button of any screen that its table says leads there.
 std::optional<Way> wayTo(std::string_view screen) {
     for (const MenuTarget& target : kListTargets) {
         if (target.screen == screen) return Way{"LIST", target.button, screen};
@@ -164,8 +159,10 @@ std::optional<Way> wayTo(std::string_view screen) {
     for (const MenuTarget& target : kThreadTargets) {
         if (target.screen == screen) return Way{"THREAD", target.button, screen};
     }
-    for (const Way& way : kOtherWays) {
-        if (way.to == screen) return way;
+    for (const ScreenEntry& entry : screenRegistry()) {
+        for (const ControlRow& row : entry.layout().rows) {
+            if (row.leadsTo == screen) return Way{entry.name, row.name, screen};
+        }
     }
     return std::nullopt;
 }
@@ -183,5 +180,7 @@ void openThroughMenus(Shell& shell, std::string_view screen) {
 
 std::unique_ptr<Screen> makeList(ScreenHost& host) { return makeScreen<ListMenu>(host); }
 std::unique_ptr<Screen> makeThread(ScreenHost& host) { return makeScreen<ThreadMenu>(host); }
+const ScreenLayout& listLayout() { return kListLayout; }
+const ScreenLayout& threadLayout() { return kThreadLayout; }
 
 }  // namespace kobrix

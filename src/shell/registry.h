@@ -11,6 +11,8 @@ namespace kobrix {
 struct ScreenEntry {
     std::string_view name;
     ScreenFactory create;
+    // Its table, read without building the screen.
+    const ScreenLayout& (*layout)();
 };
 
 // Every screen of the program, by name.

@@ -66,7 +66,7 @@ constexpr PictureArt kPictures[] = {
 constexpr ControlRow kRows[] = {
     {"Command4", Button, {8040, 2520, 1215, 495}, 10, "9.75 b", "", "EXIT"},
     {"Command3", Button, {8040, 1080, 1215, 495}, 9, "9.75 b", "", "ABOUT"},
-    {"Command1", Button, {8040, 480, 1215, 495}, 7, "9.75 b", "", "START"},
+    {"Command1", Button, {8040, 480, 1215, 495}, 7, "9.75 b", "", "START", 0, "LIST"},
     {"Image2", Image, {4080, 3840, 315, 270}, -1, "", "picture"},
     {"Label8", Label, {1800, 3240, 5895, 495}, 11, "24 b i", "text #00FF00, transparent", "WELCOME TO KOBRIX !"},
     {"Label7",
@@ -129,5 +129,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makeStart(ScreenHost& host) { return makeScreen<Start>(host); }
+const ScreenLayout& startLayout() { return kLayout; }
 
 }  // namespace kobrix

@@ -43,6 +43,8 @@ constexpr ControlRow kRows[] = {
 #elif SLIP == 15  // two buttons that Enter would press for one group
     {"Label1", Button, {120, 120, 1500, 255}, 0, "", "", "A", 1},
     {"Label2", Button, {120, 600, 1500, 255}, 5, "", "", "B", 1},
+#elif SLIP == 18  // a caption that would lead to a screen
+    {"Label1", Label, {120, 120, 1500, 255}, 0, "12 b", "W, c, +", "CAPTION", 0, "LIST"},
 #else
     {"Label1", Label, {120, 120, 1500, 255}, 0, "12 b", "W, c, +", "CAPTION"},
 #endif
@@ -62,10 +64,22 @@ constexpr ControlRow kRows[] = {
 
 constexpr PictureArt kPictures[] = {{"Picture1", 100, 100, drawNothing}};
 
-#if SLIP == 11  // a background that is no colour
-constexpr ScreenLayout kLayout{"T", "T", "#00404", "", kRows, kPictures};
+#if SLIP == 16  // a note on a control the table does not have
+constexpr AccessibleNote kNotes[] = {{"List1", "NAMES"}, {"List2", {}, "after"}};
 #else
-constexpr ScreenLayout kLayout{"T", "T", "#004040", "8.25 b", kRows, kPictures};
+constexpr AccessibleNote kNotes[] = {{"List1", "NAMES"}, {"HScroll1", {}, "after"}};
+#endif
+
+#if SLIP == 17  // a part that starts above the one before it
+constexpr ScreenPart kParts[] = {{0, "top"}, {4320, "bottom"}, {2280, "middle"}};
+#else
+constexpr ScreenPart kParts[] = {{0, "top"}, {2280, "middle"}, {4320, "bottom"}};
+#endif
+
+#if SLIP == 11  // a background that is no colour
+constexpr ScreenLayout kLayout{"T", "T", "#00404", "", kRows, kPictures, "T", kNotes, kParts};
+#else
+constexpr ScreenLayout kLayout{"T", "T", "#004040", "8.25 b", kRows, kPictures, "T", kNotes, kParts};
 #endif
 
 }  // namespace

@@ -25,13 +25,15 @@ using test::NoHost;
 
 // What a table's own checks cannot see while it is compiled: the registry
 // that leads to it, and the screen built from it. (Codes, names, tab
-// positions, frames and pictures stop the build when wrong: see
+// positions, frames, pictures, notes and parts stop the build when wrong: see
 // tests/layout/table_codes.cpp.)
 TEST(ScreenTables, EachScreenIsBuiltFromTheTableOfItsName) {
     NoHost host;
     for (const ScreenEntry& entry : screenRegistry()) {
         const auto screen = entry.create(host);
         const ScreenLayout& layout = screen->layout();
+        // The table the menus read their ways from is the one the screen is built from.
+        EXPECT_EQ(&entry.layout(), &layout) << entry.name;
         EXPECT_EQ(layout.name, entry.name);
         EXPECT_EQ(screen->name(), entry.name);
         for (const ControlRow& row : layout.rows) {

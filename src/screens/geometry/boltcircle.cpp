@@ -50,8 +50,11 @@ constexpr ControlRow kRows[] = {
 };
 // clang-format on
 
-constexpr ScreenLayout kLayout{"BOLTCIRCLE", "BOLT CIRCLE",         "#004040", "12 b", kRows,
-                               kPictures,    "KOBRIX - bolt circle"};
+// The list shows the holes' X and Y; it only sits next to the hole-size caption.
+constexpr AccessibleNote kNotes[] = {{"List1", "HOLE CO-ORDINATES"}};
+
+constexpr ScreenLayout kLayout{"BOLTCIRCLE", "BOLT CIRCLE",          "#004040", "12 b", kRows,
+                               kPictures,    "KOBRIX - bolt circle", kNotes};
 
 // ----------------------------------------------------------------- handlers
 
@@ -118,5 +121,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makeBoltCircle(ScreenHost& host) { return makeScreen<BoltCircle>(host); }
+const ScreenLayout& boltCircleLayout() { return kLayout; }
 
 }  // namespace kobrix

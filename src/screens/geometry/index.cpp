@@ -39,7 +39,15 @@ constexpr ControlRow kRows[] = {
 };
 // clang-format on
 
-constexpr ScreenLayout kLayout{"INDEX", "DIVIDING HEAD", "#004040", "8.25 b", kRows};
+constexpr AccessibleNote kNotes[] = {
+    // Each RESET empties its own row.
+    {"Command4", {}, "turns"},
+    {"Command3", {}, "divisions"},
+    // The scroll bar steps the plate's hole count that the field beside it shows.
+    {"HScroll1", {}, "plate after plate"},
+};
+
+constexpr ScreenLayout kLayout{"INDEX", "DIVIDING HEAD", "#004040", "8.25 b", kRows, {}, {}, kNotes};
 
 class Index : public Screen {
 public:
@@ -81,5 +89,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makeIndex(ScreenHost& host) { return makeScreen<Index>(host); }
+const ScreenLayout& indexLayout() { return kLayout; }
 
 }  // namespace kobrix

@@ -79,5 +79,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makeNewGears(ScreenHost& host) { return makeScreen<NewGears>(host); }
+const ScreenLayout& newGearsLayout() { return kLayout; }
 
 }  // namespace kobrix

@@ -76,5 +76,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makeSine(ScreenHost& host) { return makeScreen<Sine>(host); }
+const ScreenLayout& sineLayout() { return kLayout; }
 
 }  // namespace kobrix

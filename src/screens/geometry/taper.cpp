@@ -44,7 +44,14 @@ constexpr ControlRow kRows[] = {
     {"Label1", Label, {240, 1680, 3495, 495}, 3, "12 b", "Y, c", "TAPER PER FOOT"},
 };
 
-constexpr ScreenLayout kLayout{"TAPER", "TAPER PER FOOT", "#004040", "", kRows};
+// The included angle in degrees, minutes and seconds, on the rows of those captions.
+constexpr AccessibleNote kNotes[] = {
+    {"Label21", {}, "DEGREES"},
+    {"Label20", {}, "MINUTES"},
+    {"Label19", {}, "SECONDS"},
+};
+
+constexpr ScreenLayout kLayout{"TAPER", "TAPER PER FOOT", "#004040", "", kRows, {}, {}, kNotes};
 
 class Taper : public Screen {
 public:
@@ -95,5 +102,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makeTaper(ScreenHost& host) { return makeScreen<Taper>(host); }
+const ScreenLayout& taperLayout() { return kLayout; }
 
 }  // namespace kobrix

@@ -72,5 +72,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makeTriangle(ScreenHost& host) { return makeScreen<Triangle>(host); }
+const ScreenLayout& triangleLayout() { return kLayout; }
 
 }  // namespace kobrix

@@ -51,5 +51,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makeOther(ScreenHost& host) { return makeScreen<Other>(host); }
+const ScreenLayout& otherLayout() { return kLayout; }
 
 }  // namespace kobrix

@@ -71,5 +71,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makeSmallThreads(ScreenHost& host) { return makeScreen<SmallThreads>(host); }
+const ScreenLayout& smallThreadsLayout() { return kLayout; }
 
 }  // namespace kobrix

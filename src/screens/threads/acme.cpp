@@ -48,5 +48,6 @@ constexpr ResultInLabel<AcmeThread> kResults[] = {
 std::unique_ptr<Screen> makeAcme(ScreenHost& host) {
     return std::make_unique<ThreadForm<AcmeThread>>(kLayout, host, acmeThread, kResults);
 }
+const ScreenLayout& acmeLayout() { return kLayout; }
 
 }  // namespace kobrix

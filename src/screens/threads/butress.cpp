@@ -48,5 +48,6 @@ constexpr ResultInLabel<ButtressThread> kResults[] = {
 std::unique_ptr<Screen> makeButress(ScreenHost& host) {
     return std::make_unique<ThreadForm<ButtressThread>>(kLayout, host, buttressThread, kResults);
 }
+const ScreenLayout& butressLayout() { return kLayout; }
 
 }  // namespace kobrix

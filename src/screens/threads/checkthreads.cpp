@@ -89,5 +89,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makeCheckThreads(ScreenHost& host) { return makeScreen<CheckThreads>(host); }
+const ScreenLayout& checkThreadsLayout() { return kLayout; }
 
 }  // namespace kobrix

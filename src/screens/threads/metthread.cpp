@@ -72,5 +72,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makeMetThread(ScreenHost& host) { return makeScreen<MetThread>(host); }
+const ScreenLayout& metThreadLayout() { return kLayout; }
 
 }  // namespace kobrix

@@ -110,5 +110,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makePipe(ScreenHost& host) { return makeScreen<Pipe>(host); }
+const ScreenLayout& pipeLayout() { return kLayout; }
 
 }  // namespace kobrix

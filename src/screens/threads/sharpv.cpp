@@ -45,5 +45,6 @@ constexpr ResultInLabel<SharpVThread> kResults[] = {
 std::unique_ptr<Screen> makeSharpV(ScreenHost& host) {
     return std::make_unique<ThreadForm<SharpVThread>>(kLayout, host, sharpVThread, kResults);
 }
+const ScreenLayout& sharpVLayout() { return kLayout; }
 
 }  // namespace kobrix

@@ -48,5 +48,6 @@ constexpr ResultInLabel<SquareThread> kResults[] = {
 std::unique_ptr<Screen> makeSquare(ScreenHost& host) {
     return std::make_unique<ThreadForm<SquareThread>>(kLayout, host, squareThread, kResults);
 }
+const ScreenLayout& squareLayout() { return kLayout; }
 
 }  // namespace kobrix

@@ -50,5 +50,6 @@ constexpr ResultInLabel<StandardThread> kResults[] = {
 std::unique_ptr<Screen> makeStandard(ScreenHost& host) {
     return std::make_unique<ThreadForm<StandardThread>>(kLayout, host, standardThread, kResults);
 }
+const ScreenLayout& standardLayout() { return kLayout; }
 
 }  // namespace kobrix

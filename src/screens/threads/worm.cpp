@@ -49,5 +49,6 @@ constexpr ResultInLabel<WormThread> kResults[] = {
 std::unique_ptr<Screen> makeWorm(ScreenHost& host) {
     return std::make_unique<ThreadForm<WormThread>>(kLayout, host, wormThread, kResults);
 }
+const ScreenLayout& wormLayout() { return kLayout; }
 
 }  // namespace kobrix

@@ -54,5 +54,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makeCement(ScreenHost& host) { return makeScreen<Cement>(host); }
+const ScreenLayout& cementLayout() { return kLayout; }
 
 }  // namespace kobrix

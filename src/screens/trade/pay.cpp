@@ -69,5 +69,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makePay(ScreenHost& host) { return makeScreen<Pay>(host); }
+const ScreenLayout& payLayout() { return kLayout; }
 
 }  // namespace kobrix

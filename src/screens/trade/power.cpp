@@ -65,5 +65,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makePower(ScreenHost& host) { return makeScreen<Power>(host); }
+const ScreenLayout& powerLayout() { return kLayout; }
 
 }  // namespace kobrix

@@ -44,7 +44,20 @@ constexpr ControlRow kRows[] = {
     {"Label1", Label, {240, 4920, 2295, 495}, 2, "9.75 b", "Y, c", "VALUE OF RESISTOR IN OHMS"},
 };
 
-constexpr ScreenLayout kLayout{"RESIST", "RESISTOR VALUES", "#004040", "", kRows, kPictures};
+constexpr AccessibleNote kNotes[] = {
+    // The colour boxes have no caption; the picture numbers the bands.
+    {"COMBO1", {}, "band 1"},
+    {"Combo2", {}, "band 2"},
+    {"Combo3", {}, "band 3"},
+    {"Combo4", {}, "band 4"},
+    // The bands painted over the resistor in the colours chosen.
+    {"Label5", "colour of band 1"},
+    {"Label6", "colour of band 2"},
+    {"Label7", "colour of band 3"},
+    {"Label8", "colour of band 4"},
+};
+
+constexpr ScreenLayout kLayout{"RESIST", "RESISTOR VALUES", "#004040", "", kRows, kPictures, {}, kNotes};
 
 // Band 1 to 4: its box and the label that paints it on the picture.
 struct Band {
@@ -111,5 +124,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makeResist(ScreenHost& host) { return makeScreen<Resist>(host); }
+const ScreenLayout& resistLayout() { return kLayout; }
 
 }  // namespace kobrix

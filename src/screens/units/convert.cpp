@@ -51,5 +51,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makeConvert(ScreenHost& host) { return makeScreen<Convert>(host); }
+const ScreenLayout& convertLayout() { return kLayout; }
 
 }  // namespace kobrix

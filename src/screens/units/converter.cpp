@@ -58,7 +58,10 @@ constexpr ControlRow kRows[] = {
 };
 // clang-format on
 
-constexpr ScreenLayout kLayout{"CONVERTER", "CONVERTER", "#004040", "", kRows};
+// The rules across the screen cut it into three converters.
+constexpr ScreenPart kParts[] = {{0, "circle"}, {2280, "box"}, {5040, "drum"}};
+
+constexpr ScreenLayout kLayout{"CONVERTER", "CONVERTER", "#004040", "", kRows, {}, {}, {}, kParts};
 
 class Converter : public Screen {
 public:
@@ -102,5 +105,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makeConverter(ScreenHost& host) { return makeScreen<Converter>(host); }
+const ScreenLayout& converterLayout() { return kLayout; }
 
 }  // namespace kobrix

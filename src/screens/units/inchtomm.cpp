@@ -29,7 +29,7 @@ constexpr ControlRow kRows[] = {
     {"Option1", Option, {120, 240, 1575, 375}, 1, "9.75 b", "text #FFFF00, back #004040, in Frame1", "INCHES"},
     {"Command3", Button, {3360, 2160, 1215, 495}, 8, "8.25 b i", "", "RESET"},
     {"Command2", Button, {8280, 840, 1215, 495}, 10, "8.25 b", "", "BACK"},
-    {"Command1", Button, {8280, 120, 1215, 495}, 9, "8.25 b", "", "MM TO INCH"},
+    {"Command1", Button, {8280, 120, 1215, 495}, 9, "8.25 b", "", "MM TO INCH", 0, "MMTOINCH"},
     {"Label9", Label, {6720, 5640, 180, 495}, 24, "18 b", "W, +"},
     {"Label8", Label, {6240, 5160, 1575, 375}, 21, "9.75 b", "Y", "KILOMETERS"},
     {"Label5", Label, {480, 5040, 3135, 495}, 20, "9.75 b", "Y", "ENTER NUMBER OF MILES"},
@@ -42,7 +42,10 @@ constexpr ControlRow kRows[] = {
     {"Label1", Label, {5520, 3600, 2415, 375}, 11, "13.5 b i", "Y", "MILLIMETERS"},
 };
 
-constexpr ScreenLayout kLayout{"INCHTOMM", "AMERICAN TO METRIC", "#004040", "", kRows};
+// Each RESET empties its own converter.
+constexpr AccessibleNote kNotes[] = {{"Command3", {}, "length"}, {"Command6", {}, "distance"}};
+
+constexpr ScreenLayout kLayout{"INCHTOMM", "AMERICAN TO METRIC", "#004040", "", kRows, {}, {}, kNotes};
 
 constexpr OptionGroup kFrom{"Option1", "Option2", "Option3"};
 constexpr OptionGroup kTo{"Option4", "Option5", "Option6"};
@@ -94,5 +97,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makeInchToMm(ScreenHost& host) { return makeScreen<InchToMm>(host); }
+const ScreenLayout& inchToMmLayout() { return kLayout; }
 
 }  // namespace kobrix

@@ -42,7 +42,10 @@ constexpr ControlRow kRows[] = {
     {"Label1", Label, {120, 3840, 2535, 375}, 12, "13.5 b", "Y", "MILLIMETERS"},
 };
 
-constexpr ScreenLayout kLayout{"MMTOINCH", "METRIC TO AMERICAN", "#004040", "", kRows};
+// Each RESET empties its own converter.
+constexpr AccessibleNote kNotes[] = {{"Command4", {}, "length"}, {"Command5", {}, "distance"}};
+
+constexpr ScreenLayout kLayout{"MMTOINCH", "METRIC TO AMERICAN", "#004040", "", kRows, {}, {}, kNotes};
 
 constexpr OptionGroup kFrom{"Option1", "Option2", "Option3"};
 constexpr OptionGroup kTo{"Option4", "Option5", "Option6"};
@@ -93,5 +96,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makeMmToInch(ScreenHost& host) { return makeScreen<MmToInch>(host); }
+const ScreenLayout& mmToInchLayout() { return kLayout; }
 
 }  // namespace kobrix

@@ -47,5 +47,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Screen> makeTemp(ScreenHost& host) { return makeScreen<Temp>(host); }
+const ScreenLayout& tempLayout() { return kLayout; }
 
 }  // namespace kobrix
