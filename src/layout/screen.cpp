@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "layout/accessible_names.h"
+#include "layout/controls.h"
 #include "layout/fonts.h"
 #include "layout/keys.h"
 #include "layout/message_box.h"
@@ -35,7 +36,6 @@ constexpr TypeFace kDefaultFace{8.25, true, false};
 constexpr QMarginsF kResultPadding{2, 1, 2, 1};
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-QColor colourOf(Rgb rgb) { return QColor::fromRgb(rgb); }
 
 // Where a row places its control, in pixels of the design.
 QRectF storedBox(const ControlRow& row) {
@@ -113,24 +113,6 @@ bool isGraphic(ControlKind kind) {
            kind == ControlKind::Image;
 }
 
-struct Colour {
-    QPalette::ColorRole role;
-    std::optional<Rgb> rgb;  // none: the role keeps the colour it has
-};
-
-// Sets a widget's colours in one palette: each palette set is worked out
-// against the parent's again and tells the widget and its children.
-void setColours(QWidget* widget, std::initializer_list<Colour> colours) {
-    QPalette palette = widget->palette();
-    bool changed = false;
-    for (const Colour& colour : colours) {
-        if (!colour.rgb) continue;
-        palette.setColor(colour.role, colourOf(*colour.rgb));
-        changed = true;
-    }
-    if (changed) widget->setPalette(palette);
-}
-
 void setColour(QWidget* widget, QPalette::ColorRole role, Rgb rgb) { setColours(widget, {{role, rgb}}); }
 
 void setBackground(QWidget* widget, QPalette::ColorRole role, Rgb rgb) {
@@ -144,13 +126,6 @@ void noteMissingControl(std::string_view screen, std::string_view control, const
 }
 
 MissingControlHandler missingControl = noteMissingControl;
-
-const PictureArt* pictureFor(const ScreenLayout& layout, std::string_view control) {
-    for (const auto& art : layout.pictures) {
-        if (art.control == control) return &art;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -166,6 +141,17 @@ Screen::Screen(const ScreenLayout& layout, ScreenHost& host) : layout_(layout), 
 Screen::~Screen() = default;
 
 void Screen::build() {
+    makeControls();
+    putInFrames();
+    stack();
+    orderFocus();
+    decideAtDesignSize();
+    nameControlsForScreenReaders(layout_, controls_);
+    addKeyboardHandling(*this);
+    place(host_.layoutScale(), host_.layoutOffsetX());
+}
+
+void Screen::makeControls() {
     const TypeFace screenFace = parseType(layout_.type, kDefaultFace).value_or(kDefaultFace);
     controls_.reserve(layout_.rows.size());
     index_.reserve(layout_.rows.size());
@@ -177,110 +163,17 @@ void Screen::build() {
         control.row = &row;
         control.look = parseLook(row.kind, row.look).look;
         control.face = parseType(row.type, screenFace).value_or(screenFace);
-        const Look& look = control.look;
-        const QString text = qs(row.text);
-        QWidget* w = nullptr;
-        switch (row.kind) {
-            case ControlKind::Label: {
-                auto* label = isResultLabel(control) ? new ResultLabel(this) : new TextLabel(this);
-                label->setTextFormat(Qt::PlainText);
-                label->setIndent(0);
-                label->setMargin(0);
-                // Its lines are the ones the layout decided, never Qt's own at the size drawn.
-                label->setWordWrap(false);
-                control.text = text;
-                const Qt::Alignment horizontal = look.centred ? Qt::AlignHCenter
-                                                 : look.right ? Qt::AlignRight
-                                                              : Qt::AlignLeft;
-                label->setAlignment(horizontal | Qt::AlignTop);
-                std::optional<Rgb> back;
-                if (!look.transparent) back = look.back.value_or(palette().color(QPalette::Button).rgb() & 0xFFFFFF);
-                setColours(label, {{QPalette::WindowText, look.text.value_or(kBlack)}, {QPalette::Window, back}});
-                if (back) label->setAutoFillBackground(true);
-                w = label;
-                break;
-            }
-            case ControlKind::Field: {
-                auto* field = new QLineEdit(this);  // its text: addKeyboardHandling
-                if (look.centred) field->setAlignment(Qt::AlignCenter);
-                if (look.right) field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                setColours(field, {{QPalette::Base, look.back.value_or(kWhite)},
-                                   {QPalette::Text, look.text.value_or(kBlack)}});
-                w = field;
-                break;
-            }
-            case ControlKind::Button: {
-                auto* button = new WrappingButton(text, this);
-                button->setAutoDefault(false);
-                w = button;
-                break;
-            }
-            case ControlKind::Frame: {
-                auto* frame = new QGroupBox(text, this);
-                setColours(frame, {{QPalette::Window, look.back}, {QPalette::WindowText, look.text}});
-                if (look.back) frame->setAutoFillBackground(true);
-                w = frame;
-                break;
-            }
-            case ControlKind::Option: {
-                auto* option = new QRadioButton(text, this);
-                // A button fills from the button face; an option's back colour is its window colour.
-                option->setBackgroundRole(QPalette::Window);
-                setColours(option, {{QPalette::Window, look.back}, {QPalette::WindowText, look.text}});
-                if (look.back) option->setAutoFillBackground(true);
-                option->setChecked(look.selected);
-                w = option;
-                break;
-            }
-            case ControlKind::Combo: {
-                auto* combo = new QComboBox(this);
-                combo->setEditable(true);
-                combo->setInsertPolicy(QComboBox::NoInsert);
-                // What the user types stays as typed: no completion to a list entry.
-                combo->setCompleter(nullptr);
-                combo->setEditText(text);
-                w = combo;
-                break;
-            }
-            case ControlKind::List: {
-                auto* list = new EntryList(this);
-                // The blank below the last whole entry is the list's own white.
-                setColours(list, {{QPalette::Window, look.back.value_or(kWhite)},
-                                  {QPalette::Base, look.back.value_or(kWhite)},
-                                  {QPalette::Text, look.text.value_or(kBlack)}});
-                list->setAutoFillBackground(true);
-                w = list;
-                break;
-            }
-            case ControlKind::HScroll:
-            case ControlKind::VScroll: {
-                auto* bar = new ScrollBar(row.kind == ControlKind::HScroll ? Qt::Horizontal : Qt::Vertical, this);
-                bar->setRange(look.min, look.max);
-                bar->setSingleStep(1);
-                bar->setPageStep(look.largeStep);
-                bar->setValue(look.value);
-                w = bar;
-                break;
-            }
-            case ControlKind::Shape:
-                w = new ShapeWidget(this, look);
-                break;
-            case ControlKind::Line:
-                w = new LineWidget(this, look.lineColour.value_or(kBlack), look.lineWidth);
-                break;
-            case ControlKind::Image:
-            case ControlKind::Picture:
-                w = new PictureWidget(this, pictureFor(layout_, row.name), look.stretched, look.border);
-                break;
-        }
+        QWidget* w = makeControlWidget(control, *this, layout_);
         w->setObjectName(qs(row.name));
         control.widget = w;
         control.design = storedBox(row);
         index_.emplace(row.name, controls_.size());
         controls_.push_back(std::move(control));
     }
+}
 
-    // Controls inside a frame are placed relative to it.
+// Controls inside a frame are placed relative to it.
+void Screen::putInFrames() {
     for (Control& control : controls_) {
         if (control.look.container.empty()) continue;
         if (const Control* frame = find(control.look.container)) {
@@ -288,7 +181,9 @@ void Screen::build() {
             control.widget->setParent(frame->widget);
         }
     }
+}
 
+void Screen::stack() {
     // Stacking, bottom to top: pictures; the other drawn controls (labels,
     // lines, shapes) with later rows over earlier ones, so that band labels lie
     // over the resistor and a caption over its framed rectangle; frames; and
@@ -306,7 +201,9 @@ void Screen::build() {
         const ControlKind kind = control.row->kind;
         if (!isGraphic(kind) && !isPicture(kind) && kind != ControlKind::Frame) control.widget->raise();
     }
+}
 
+void Screen::orderFocus() {
     // Focus: the controls that take it, in the order of their tab positions.
     for (Control& control : controls_) {
         const ControlKind kind = control.row->kind;
@@ -322,8 +219,10 @@ void Screen::build() {
     }
     const auto order = tabOrder();
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget, order[i]->widget);
+}
 
-    // The layout is decided once, at the design size; every scale only draws it.
+// The layout is decided once, at the design size; every scale only draws it.
+void Screen::decideAtDesignSize() {
     for (Control& control : controls_) {
         if (control.row->kind == ControlKind::Label) decideLabel(control);
         if (control.row->kind == ControlKind::List) decideList(control);
@@ -331,10 +230,6 @@ void Screen::build() {
             button->setDesign(scaledFont(control.face, 1.0), control.design.size());
         }
     }
-
-    nameControlsForScreenReaders(layout_, controls_);
-    addKeyboardHandling(*this);
-    place(host_.layoutScale(), host_.layoutOffsetX());
 }
 
 std::vector<const Control*> Screen::tabOrder() const {

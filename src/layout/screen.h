@@ -149,7 +149,15 @@ public:
 
 private:
     QWidget* widget(std::string_view control, const char* use) const;
+    // Building, in its steps: the widgets of the rows, in stored order; those
+    // in a frame moved into it; their stacking; the tab order; and the layout
+    // decided at the design size.
     void build();
+    void makeControls();
+    void putInFrames();
+    void stack();
+    void orderFocus();
+    void decideAtDesignSize();
     void placeControl(const Control& control);
     void placeLabel(const Control& control, QRect box);
     void decideLabel(Control& control) const;
