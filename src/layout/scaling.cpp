@@ -21,12 +21,22 @@ std::unordered_map<const QWidget*, double>& scalesSet() {
 Fit fitFor(int width, int height) {
     const double scale = std::max(0.05, std::min(width / double(kDesignWidth), height / double(kDesignHeight)));
     const int offsetX = std::max(0, static_cast<int>(std::lround((width - kDesignWidth * scale) / 2.0)));
-    return {scale, offsetX};
+    return {scale, offsetX, 0};
 }
 
 int scaled(double designLength, double scale) { return static_cast<int>(std::lround(designLength * scale)); }
 
 int scaledStroke(double designWidth, double scale) { return std::max(1, scaled(designWidth, scale)); }
+
+int snappedEdge(int edge, int designLength, int length, double scale) {
+    if (2 * edge <= designLength) return std::clamp(scaled(edge, scale), 0, length);
+    return std::clamp(length - scaled(designLength - edge, scale), 0, length);
+}
+
+double snappedCentre(double coordinate, int width) {
+    if (width % 2 == 0) return std::round(coordinate);
+    return std::floor(coordinate) + 0.5;
+}
 
 double drawingScale(const QWidget* widget) {
     const auto& scales = scalesSet();

@@ -11,12 +11,15 @@ inline constexpr double kTwipsPerPixel = 15.0;
 inline constexpr int kDesignWidth = 640;
 inline constexpr int kDesignHeight = 480;
 
-// The scale and horizontal shift that fit the design into a client area: the
-// largest that fits, centred horizontally.
+// How the design lies in a client area: drawn `scale` times its size, its
+// upper-left corner `offsetX` and `offsetY` pixels from the area's.
 struct Fit {
-    double scale;
-    int offsetX;
+    double scale = 1.0;
+    int offsetX = 0;
+    int offsetY = 0;
+    friend bool operator==(const Fit&, const Fit&) = default;
 };
+// The largest scale that fits, centred horizontally, at the top.
 Fit fitFor(int width, int height);
 
 // A stored twip length in pixels of the design (scale 1), unrounded.
@@ -28,6 +31,19 @@ int scaled(double designLength, double scale);
 // A line or border `designWidth` pixels wide at the design size, at `scale`:
 // never thinner than one pixel, so that it never vanishes.
 int scaledStroke(double designWidth, double scale);
+
+// Where edge `edge` of a thing `designLength` design pixels long falls when
+// it is drawn `length` device pixels long at `scale` device pixels a design
+// pixel: the edges of the first half counted from its start, the others from
+// its end, each rounded to a whole pixel. So the lines of a bevel or frame
+// come out as wide at its right and bottom as at its left and top, whatever
+// the length; the middle takes up what the rounding leaves.
+int snappedEdge(int edge, int designLength, int length, double scale);
+
+// A level or upright line `width` device pixels wide (whole) whose middle is
+// meant at `coordinate`, moved to the nearest place where it covers whole
+// pixels: an odd width centres on a pixel, an even one on a pixel's edge.
+double snappedCentre(double coordinate, int width);
 
 // Type sizes are points of a 96-dots-per-inch display: 8.25 points are 11
 // pixels at the design size. Unrounded, so that type grows in step with the

@@ -39,7 +39,7 @@ TEST(Scaling, EveryScreenKeepsItsLinesAndPlacesAtEveryScale) {
     NoHost host;
     for (const ScreenEntry& entry : screenRegistry()) {
         const auto screen = entry.create(host);
-        screen->place(1.0, 0);
+        screen->place({1.0, 0});
         struct Seen {
             QString text;
             QRect geometry;
@@ -50,7 +50,7 @@ TEST(Scaling, EveryScreenKeepsItsLinesAndPlacesAtEveryScale) {
             design.push_back({label != nullptr ? label->text() : QString(), control.widget->geometry()});
         }
         for (const double scale : kScales) {
-            screen->place(scale, 0);
+            screen->place({scale, 0});
             for (std::size_t i = 0; i < screen->controls().size(); ++i) {
                 const Control& control = screen->controls()[i];
                 const QRect at = control.widget->geometry();
@@ -90,12 +90,12 @@ TEST(Scaling, TextSetAtAnyScaleBreaksAsAtTheDesignSize) {
     NoHost host;
     const auto index = findScreen("INDEX")->create(host);
     const auto broken = [&](double scale, const char* text) {
-        index->place(scale, 0);
+        index->place({scale, 0});
         index->setText("Label6", text);
         index->setText("Label2", "0.666666666666667");
         const auto* label = static_cast<const QLabel*>(index->find("Label6")->widget);
         const auto* result = static_cast<const QLabel*>(index->find("Label2")->widget);
-        index->place(1.0, 0);
+        index->place({1.0, 0});
         return std::make_pair(label->text(), result->geometry());
     };
     const char* caption = "NUMBER OF DIVISIONS TO BE CUT AT ONCE";

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace kobrix {
+
+// The classic Windows style (the plain bevels these screens were drawn for,
+// and quicker to paint than gradients), drawn at the scale of the screen it
+// paints on: every length it measures grows with the layout, and every
+// frame, bevel, arrow and mark it draws is the one it draws at the design
+// size, magnified pixel by pixel, so that a screen at twice the size is the
+// design with every pixel doubled.
+class ScaledStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override;
+
+private:
+    // Inside a drawing at the design size, everything is measured at it.
+    double scaleFor(const QWidget* widget) const;
+    // Draws with `draw` at the design size of `option`'s rectangle, then
+    // magnifies that picture onto the rectangle.
+    template <class Draw>
+    void magnified(const QStyleOption* option, QPainter* painter, const QWidget* widget, Draw&& draw) const;
+
+    mutable int designDepth_ = 0;
+};
+
+}  // namespace kobrix
