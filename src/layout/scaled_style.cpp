@@ -16,21 +16,18 @@ namespace kobrix {
 
 namespace {
 
-// The classic focus mark: a dotted rectangle in the colour that stands out
-// from the ground, its dots and their spacing as large as the layout's pixels.
-void drawFocusRectangle(QPainter* painter, const QRect& rect, double scale, QColor ground) {
-    const int dot = std::max(1, static_cast<int>(std::lround(scale)));
-    if (rect.width() < dot || rect.height() < dot) return;
+// The classic focus mark, at the design size: a dotted rectangle in the
+// colour that stands out from the ground.
+void drawFocusRectangle(QPainter* painter, const QRect& rect, QColor ground) {
+    if (rect.width() < 1 || rect.height() < 1) return;
     const QColor mark(ground.red() ^ 0xFF, ground.green() ^ 0xFF, ground.blue() ^ 0xFF);
-    const int right = rect.right() + 1 - dot;
-    const int bottom = rect.bottom() + 1 - dot;
-    for (int x = rect.left(); x <= right; x += 2 * dot) {
-        painter->fillRect(x, rect.top(), dot, dot, mark);
-        painter->fillRect(x, bottom, dot, dot, mark);
+    for (int x = rect.left(); x <= rect.right(); x += 2) {
+        painter->fillRect(x, rect.top(), 1, 1, mark);
+        painter->fillRect(x, rect.bottom(), 1, 1, mark);
     }
-    for (int y = rect.top(); y <= bottom; y += 2 * dot) {
-        painter->fillRect(rect.left(), y, dot, dot, mark);
-        painter->fillRect(right, y, dot, dot, mark);
+    for (int y = rect.top(); y <= rect.bottom(); y += 2) {
+        painter->fillRect(rect.left(), y, 1, 1, mark);
+        painter->fillRect(rect.right(), y, 1, 1, mark);
     }
 }
 
@@ -189,10 +186,10 @@ void ScaledStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         const QColor ground = focus != nullptr && focus->backgroundColor.isValid()
                                   ? focus->backgroundColor
                                   : option->palette.color(QPalette::Window);
-        drawFocusRectangle(painter, option->rect, scaleFor(widget), ground);
+        focusMark(painter, option->rect, widget, ground);
         return;
     }
-    if (!drawnAtDesignSize(element) || designDepth_ > 0) {
+    if (!drawnAtDesignSize(element)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     } else {
         magnified(option, painter, widget, [&](QStyleOption* design, QPainter* on) {
@@ -203,17 +200,24 @@ void ScaledStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
                 design->palette.setColor(QPalette::Window, design->palette.color(QPalette::Button));
             }
             QProxyStyle::drawPrimitive(element, design, on, widget);
+            // A field shows a frame besides its caret, just inside its sunken
+            // edge, clear of the text; the edit line of a combo box, which has
+            // no edge of its own, shows it at its border.
+            if (element == PE_PanelLineEdit && (option->state & State_HasFocus)) {
+                const auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(design);
+                const int edge = panel != nullptr ? std::max(0, panel->lineWidth) : 0;
+                drawFocusRectangle(on, design->rect.adjusted(edge, edge, -edge, -edge),
+                                   option->palette.color(QPalette::Base));
+            }
         });
     }
-    // A field shows a frame besides its caret, just inside its sunken
-    // edge, clear of the text; the edit line of a combo box, which has no
-    // edge of its own, shows it at its border.
-    if (element == PE_PanelLineEdit && (option->state & State_HasFocus) && designDepth_ == 0) {
-        const auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(option);
-        const int edge = panel != nullptr ? std::max(0, panel->lineWidth) : 0;
-        drawFocusRectangle(painter, option->rect.adjusted(edge, edge, -edge, -edge), scaleFor(widget),
-                           option->palette.color(QPalette::Base));
-    }
+}
+
+void ScaledStyle::focusMark(QPainter* painter, const QRect& rect, const QWidget* widget, QColor ground) const {
+    QStyleOption option;
+    option.rect = rect;
+    magnified(&option, painter, widget,
+              [&](QStyleOption* design, QPainter* on) { drawFocusRectangle(on, design->rect, ground); });
 }
 
 QRect ScaledStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const {
@@ -228,7 +232,7 @@ void ScaledStyle::drawControl(ControlElement element, const QStyleOption* option
     // A list marks its focus on its frame, which its entries never cover.
     if (element == CE_ShapedFrame && (option->state & State_HasFocus) && widget != nullptr &&
         widget->inherits("QAbstractItemView")) {
-        drawFocusRectangle(painter, option->rect, scaleFor(widget), option->palette.color(QPalette::Window));
+        focusMark(painter, option->rect, widget, option->palette.color(QPalette::Window));
     }
 }
 
@@ -247,7 +251,7 @@ void ScaledStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     if (control == CC_ScrollBar && (option->state & State_HasFocus) && designDepth_ == 0) {
         const double scale = scaleFor(widget);
         const QRect thumb = subControlRect(CC_ScrollBar, option, SC_ScrollBarSlider, widget);
-        drawFocusRectangle(painter, inset(thumb, scale, 3), scale, option->palette.color(QPalette::Button));
+        focusMark(painter, inset(thumb, scale, 3), widget, option->palette.color(QPalette::Button));
     }
 }
 

@@ -33,6 +33,9 @@ private:
     template <class Draw>
     void magnified(const QStyleOption* option, QPainter* painter, const QWidget* widget, Draw&& draw) const;
 
+    // The dotted focus rectangle on `rect`, magnified as the bevels are.
+    void focusMark(QPainter* painter, const QRect& rect, const QWidget* widget, QColor ground) const;
+
     mutable int designDepth_ = 0;
 };
 

@@ -28,6 +28,13 @@ int scaled(double designLength, double scale) { return static_cast<int>(std::lro
 
 int scaledStroke(double designWidth, double scale) { return std::max(1, scaled(designWidth, scale)); }
 
+QRect scaledBox(const QRectF& design, double scale) {
+    const double left = std::round(design.x()), top = std::round(design.y());
+    const double right = left + std::round(design.width()), bottom = top + std::round(design.height());
+    const int x = scaled(left, scale), y = scaled(top, scale);
+    return {x, y, scaled(right, scale) - x, scaled(bottom, scale) - y};
+}
+
 int snappedEdge(int edge, int designLength, int length, double scale) {
     if (2 * edge <= designLength) return std::clamp(scaled(edge, scale), 0, length);
     return std::clamp(length - scaled(designLength - edge, scale), 0, length);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 class QWidget;
 
 namespace kobrix {
@@ -31,6 +33,13 @@ int scaled(double designLength, double scale);
 // A line or border `designWidth` pixels wide at the design size, at `scale`:
 // never thinner than one pixel, so that it never vanishes.
 int scaledStroke(double designWidth, double scale);
+
+// Where a box of the design lies when the design is drawn at `scale`: the
+// box as the design size shows it (its corner and its size each rounded to
+// whole pixels), magnified, each of its edges at the nearest whole pixel.
+// So every scale shows the picture of the design size, and two boxes that
+// touch there touch at every size.
+QRect scaledBox(const QRectF& design, double scale);
 
 // Where edge `edge` of a thing `designLength` design pixels long falls when
 // it is drawn `length` device pixels long at `scale` device pixels a design

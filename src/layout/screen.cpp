@@ -1,6 +1,8 @@
 #include "layout/screen.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QItemSelectionModel>
@@ -40,13 +42,6 @@ QColor colourOf(Rgb rgb) { return QColor::fromRgb(rgb); }
 QRectF storedBox(const ControlRow& row) {
     return {designPixels(twips(row.geometry.a)), designPixels(twips(row.geometry.b)),
             designPixels(twips(row.geometry.c)), designPixels(twips(row.geometry.d))};
-}
-
-// Each edge and length rounded on its own, so that a control kept at its
-// stored size comes out the same whatever lies beside it.
-QRect scaledBox(const QRectF& design, double scale, QPoint shift) {
-    return {shift.x() + scaled(design.x(), scale), shift.y() + scaled(design.y(), scale), scaled(design.width(), scale),
-            scaled(design.height(), scale)};
 }
 
 // A label's border and padding, at a scale.
@@ -377,7 +372,7 @@ void Screen::placeControl(const Control& control) {
         return;
     }
     w->setFont(scaledFont(control.face, fit_.scale));
-    QRect box = scaledBox(control.design, fit_.scale, shift);
+    QRect box = scaledBox(control.design, fit_.scale).translated(shift);
     if (auto* list = dynamic_cast<EntryList*>(w)) {
         // The frame's width follows the style, which answers for the new scale.
         list->setFrameStyle(list->frameStyle());
@@ -391,6 +386,9 @@ void Screen::placeControl(const Control& control) {
         // text; Qt keeps two pixels at every size, the rest is added here.
         const int margin = std::max(0, scaled(2, fit_.scale) - 2);
         field->setTextMargins(margin, 0, margin, 0);
+        // The caret's width is asked of the style only when the style changes.
+        QEvent restyled(QEvent::StyleChange);
+        QCoreApplication::sendEvent(field, &restyled);
     }
     if (auto* graphic = dynamic_cast<GraphicWidget*>(w)) graphic->setScale(fit_.scale);
     if (row.kind == ControlKind::Label) return placeLabel(control, box);
