@@ -29,10 +29,14 @@ int scaled(double designLength, double scale) { return static_cast<int>(std::lro
 int scaledStroke(double designWidth, double scale) { return std::max(1, scaled(designWidth, scale)); }
 
 QRect scaledBox(const QRectF& design, double scale) {
+    // The design area is a whole number of pixels each way at every scale,
+    // and the design's pixels are spread evenly over it.
+    const double across = std::round(kDesignWidth * scale) / kDesignWidth;
+    const double down = std::round(kDesignHeight * scale) / kDesignHeight;
     const double left = std::round(design.x()), top = std::round(design.y());
     const double right = left + std::round(design.width()), bottom = top + std::round(design.height());
-    const int x = scaled(left, scale), y = scaled(top, scale);
-    return {x, y, scaled(right, scale) - x, scaled(bottom, scale) - y};
+    const int x = scaled(left, across), y = scaled(top, down);
+    return {x, y, scaled(right, across) - x, scaled(bottom, down) - y};
 }
 
 int snappedEdge(int edge, int designLength, int length, double scale) {
