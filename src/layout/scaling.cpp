@@ -1,10 +1,13 @@
 #include "layout/scaling.h"
 
+#include <QPainter>
+#include <QPen>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
 namespace kobrix {
 
@@ -28,15 +31,25 @@ int scaled(double designLength, double scale) { return static_cast<int>(std::lro
 
 int scaledStroke(double designWidth, double scale) { return std::max(1, scaled(designWidth, scale)); }
 
+namespace {
+// The design area is a whole number of pixels each way at every scale, and
+// the design's pixels are spread evenly over it.
+QPointF gridScale(double scale) {
+    return {std::round(kDesignWidth * scale) / kDesignWidth, std::round(kDesignHeight * scale) / kDesignHeight};
+}
+}  // namespace
+
 QRect scaledBox(const QRectF& design, double scale) {
-    // The design area is a whole number of pixels each way at every scale,
-    // and the design's pixels are spread evenly over it.
-    const double across = std::round(kDesignWidth * scale) / kDesignWidth;
-    const double down = std::round(kDesignHeight * scale) / kDesignHeight;
+    const QPointF grid = gridScale(scale);
     const double left = std::round(design.x()), top = std::round(design.y());
     const double right = left + std::round(design.width()), bottom = top + std::round(design.height());
-    const int x = scaled(left, across), y = scaled(top, down);
-    return {x, y, scaled(right, across) - x, scaled(bottom, down) - y};
+    const int x = scaled(left, grid.x()), y = scaled(top, grid.y());
+    return {x, y, scaled(right, grid.x()) - x, scaled(bottom, grid.y()) - y};
+}
+
+QPointF scaledPoint(QPointF design, double scale) {
+    const QPointF grid = gridScale(scale);
+    return {design.x() * grid.x(), design.y() * grid.y()};
 }
 
 int snappedEdge(int edge, int designLength, int length, double scale) {
@@ -47,6 +60,32 @@ int snappedEdge(int edge, int designLength, int length, double scale) {
 double snappedCentre(double coordinate, int width) {
     if (width % 2 == 0) return std::round(coordinate);
     return std::floor(coordinate) + 0.5;
+}
+
+void drawSnappedPolyline(QPainter& painter, const QPointF* points, int count) {
+    if (count < 2) return;
+    QPen pen = painter.pen();
+    const QTransform toDevice = painter.deviceTransform();
+    const double magnified = std::sqrt(std::abs(toDevice.determinant()));
+    if (magnified <= 0) return;
+    const double width = std::max(1.0, pen.widthF());
+    const int designWidth = std::max(1, static_cast<int>(std::lround(width)));
+    const int deviceWidth = std::max(1, static_cast<int>(std::lround(pen.isCosmetic() ? width : width * magnified)));
+    const QTransform fromDevice = toDevice.inverted();
+    std::vector<QPointF> snapped(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        QPointF at = points[i];
+        if (!pen.isCosmetic()) at = {snappedCentre(at.x(), designWidth), snappedCentre(at.y(), designWidth)};
+        at = toDevice.map(at);
+        snapped[static_cast<std::size_t>(i)] =
+            fromDevice.map(QPointF(snappedCentre(at.x(), deviceWidth), snappedCentre(at.y(), deviceWidth)));
+    }
+    pen.setCosmetic(false);
+    pen.setWidthF(deviceWidth / magnified);
+    painter.save();
+    painter.setPen(pen);
+    painter.drawPolyline(snapped.data(), count);
+    painter.restore();
 }
 
 double drawingScale(const QWidget* widget) {

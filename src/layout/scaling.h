@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QLineF>
+#include <QPointF>
 #include <QRect>
 
+class QPainter;
 class QWidget;
 
 namespace kobrix {
@@ -40,6 +43,8 @@ int scaledStroke(double designWidth, double scale);
 // So every scale shows the picture of the design size, and two boxes that
 // touch there touch at every size.
 QRect scaledBox(const QRectF& design, double scale);
+// A point of the design, unrounded, on the same grid.
+QPointF scaledPoint(QPointF design, double scale);
 
 // Where edge `edge` of a thing `designLength` design pixels long falls when
 // it is drawn `length` device pixels long at `scale` device pixels a design
@@ -53,6 +58,18 @@ int snappedEdge(int edge, int designLength, int length, double scale);
 // meant at `coordinate`, moved to the nearest place where it covers whole
 // pixels: an odd width centres on a pixel, an even one on a pixel's edge.
 double snappedCentre(double coordinate, int width);
+
+// Draws the polyline through `points` with `painter`'s pen so that where it
+// runs level or upright it covers whole pixels, as dark at one size as at
+// another: each point moved to the nearest place where it does, first in the
+// painter's own co-ordinates (the design's pixels, for a picture), then on
+// the device, and the pen made whole device pixels wide.
+void drawSnappedPolyline(QPainter& painter, const QPointF* points, int count);
+inline void drawSnappedLine(QPainter& painter, QPointF from, QPointF to) {
+    const QPointF ends[] = {from, to};
+    drawSnappedPolyline(painter, ends, 2);
+}
+inline void drawSnappedLine(QPainter& painter, const QLineF& line) { drawSnappedLine(painter, line.p1(), line.p2()); }
 
 // Type sizes are points of a 96-dots-per-inch display: 8.25 points are 11
 // pixels at the design size. Unrounded, so that type grows in step with the

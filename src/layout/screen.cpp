@@ -359,10 +359,15 @@ void Screen::placeControl(const Control& control) {
     const QPoint shift = control.container == nullptr ? QPoint(fit_.offsetX, fit_.offsetY) : QPoint();
     if (row.kind == ControlKind::Line) {
         auto* line = static_cast<LineWidget*>(w);
-        const QPointF from(designPixels(twips(row.geometry.a)) * fit_.scale,
-                           designPixels(twips(row.geometry.b)) * fit_.scale);
-        const QPointF to(designPixels(twips(row.geometry.c)) * fit_.scale,
-                         designPixels(twips(row.geometry.d)) * fit_.scale);
+        // Its ends where the design size draws it, on whole pixels, magnified.
+        const int designWidth = std::max(1, line->penWidth());
+        const auto end = [&](std::int64_t x, std::int64_t y) {
+            return scaledPoint({snappedCentre(designPixels(twips(x)), designWidth),
+                                snappedCentre(designPixels(twips(y)), designWidth)},
+                               fit_.scale);
+        };
+        const QPointF from = end(row.geometry.a, row.geometry.b);
+        const QPointF to = end(row.geometry.c, row.geometry.d);
         const double pad = std::ceil(line->penWidth() * fit_.scale / 2.0) + 1;
         const QRectF bounds = QRectF(from, to).normalized().adjusted(-pad, -pad, pad, pad);
         const QRect box = bounds.toAlignedRect();

@@ -246,7 +246,7 @@ void LineWidget::paintEvent(QPaintEvent*) {
     pen.setWidthF(width_ * scale_);
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
-    painter.drawLine(from_, to_);
+    drawSnappedLine(painter, from_, to_);
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
@@ -278,7 +278,9 @@ void PictureWidget::paintEvent(QPaintEvent*) {
                 painter.translate(std::max(0.0, (width() - art_->width * scale_) / 2),
                                   std::max(0.0, (height() - art_->height * scale_) / 2));
             }
-            painter.scale(scale_, scale_);
+            // On the design area's own pixel grid, as the boxes are.
+            const QPointF grid = scaledPoint({1, 1}, scale_);
+            painter.scale(grid.x(), grid.y());
         }
         painter.setClipRect(QRectF(0, 0, art_->width, art_->height), Qt::IntersectClip);
         art_->draw(painter);
