@@ -278,9 +278,14 @@ void PictureWidget::paintEvent(QPaintEvent*) {
                 painter.translate(std::max(0.0, (width() - art_->width * scale_) / 2),
                                   std::max(0.0, (height() - art_->height * scale_) / 2));
             }
-            // On the design area's own pixel grid, as the boxes are.
+            // On the design area's own pixel grid, as the boxes are; a
+            // picture as large as its box fills it to the pixel, so that its
+            // edges are as sharp as the box's.
             const QPointF grid = scaledPoint({1, 1}, scale_);
-            painter.scale(grid.x(), grid.y());
+            const auto filling = [](double stretch, int box, int art) {
+                return std::abs(art * stretch - box) < 1 ? box / double(art) : stretch;
+            };
+            painter.scale(filling(grid.x(), width(), art_->width), filling(grid.y(), height(), art_->height));
         }
         painter.setClipRect(QRectF(0, 0, art_->width, art_->height), Qt::IntersectClip);
         art_->draw(painter);
