@@ -368,7 +368,9 @@ void Screen::placeControl(const Control& control) {
         };
         const QPointF from = end(row.geometry.a, row.geometry.b);
         const QPointF to = end(row.geometry.c, row.geometry.d);
-        const double pad = std::ceil(line->penWidth() * fit_.scale / 2.0) + 1;
+        // Room around the pen: the design's, magnified, and never less than a pixel beyond the pen.
+        const double pad = std::max((std::ceil(line->penWidth() / 2.0) + 1) * fit_.scale,
+                                    std::ceil(line->penWidth() * fit_.scale / 2.0) + 1);
         const QRectF bounds = QRectF(from, to).normalized().adjusted(-pad, -pad, pad, pad);
         const QRect box = bounds.toAlignedRect();
         w->setGeometry(box.translated(shift));
