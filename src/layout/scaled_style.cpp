@@ -111,6 +111,12 @@ QRect magnifiedRect(const QRect& found, QSize design, const QRect& rect, double 
     return QRect(rect.x() + left, rect.y() + top, right - left, bottom - top);
 }
 
+// A frame's line, measured at `scale`, at the design size: a line the
+// design has stays at least one pixel of it.
+int designLineWidth(int width, double scale) {
+    return width <= 0 ? width : std::max(1, static_cast<int>(std::lround(width / scale)));
+}
+
 // Calls `use` with a copy of `option`, of its own kind, covering `rect`:
 // the option at the design size when `scale` is the one it was made at.
 template <class Use>
@@ -123,14 +129,10 @@ void withRect(const QStyleOption* option, const QRect& rect, double scale, Use&&
     if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option)) return copy(*slider);
     if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) return copy(*button);
     if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
-        // A frame's widths were measured at the scale drawn; a line the
-        // design has stays at least one pixel of it.
+        // A frame's widths were measured at the scale drawn.
         QStyleOptionFrame design(*frame);
-        const auto atDesign = [scale](int width) {
-            return width <= 0 ? width : std::max(1, static_cast<int>(std::lround(width / scale)));
-        };
-        design.lineWidth = atDesign(frame->lineWidth);
-        design.midLineWidth = frame->midLineWidth <= 0 ? frame->midLineWidth : atDesign(frame->midLineWidth);
+        design.lineWidth = designLineWidth(frame->lineWidth, scale);
+        design.midLineWidth = designLineWidth(frame->midLineWidth, scale);
         return copy(design);
     }
     if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option)) return copy(*focus);
@@ -142,16 +144,15 @@ void withRect(const QStyleOption* option, const QRect& rect, double scale, Use&&
 double ScaledStyle::scaleFor(const QWidget* widget) const { return designDepth_ > 0 ? 1.0 : drawingScale(widget); }
 
 template <class Draw>
-void ScaledStyle::magnified(const QStyleOption* option, QPainter* painter, const QWidget* widget, Draw&& draw) const {
+void ScaledStyle::magnifiedOn(const QRect& rect, QPainter* painter, const QWidget* widget, Draw&& draw) const {
     const double scale = scaleFor(widget);
     const double ratio = pixelRatio(painter);
     const double device = scale * ratio;
     // Only a painter that places whole pixels where the widget's are can take
     // a magnified picture pixel for pixel.
     if (painter == nullptr || device == 1.0 || painter->transform().type() > QTransform::TxTranslate) {
-        return withRect(option, option->rect, 1.0, [&](QStyleOption* same) { draw(same, painter); });
+        return draw(rect, 1.0, painter);
     }
-    const QRect rect = option->rect;
     const QSize pixels(static_cast<int>(std::lround(rect.width() * ratio)),
                        static_cast<int>(std::lround(rect.height() * ratio)));
     if (pixels.isEmpty()) return;
@@ -162,12 +163,19 @@ void ScaledStyle::magnified(const QStyleOption* option, QPainter* painter, const
         QPainter designPainter(&design);
         designPainter.setFont(painter->font());
         ++designDepth_;
-        withRect(option, design.rect(), scale, [&](QStyleOption* atDesign) { draw(atDesign, &designPainter); });
+        draw(design.rect(), scale, &designPainter);
         --designDepth_;
     }
     QImage shown = magnify(design, pixels, device);
     shown.setDevicePixelRatio(ratio);
     painter->drawImage(rect.topLeft(), shown);
+}
+
+template <class Draw>
+void ScaledStyle::magnified(const QStyleOption* option, QPainter* painter, const QWidget* widget, Draw&& draw) const {
+    magnifiedOn(option->rect, painter, widget, [&](const QRect& rect, double scale, QPainter* on) {
+        withRect(option, rect, scale, [&](QStyleOption* atDesign) { draw(atDesign, on); });
+    });
 }
 
 int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
@@ -192,6 +200,8 @@ void ScaledStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     if (!drawnAtDesignSize(element)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     } else {
+        const auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        const int edge = panel != nullptr ? std::max(0, designLineWidth(panel->lineWidth, scaleFor(widget))) : 0;
         magnified(option, painter, widget, [&](QStyleOption* design, QPainter* on) {
             // The base style lines a sunken frame with the window's colour,
             // which on these screens is the screen's own: a field's frame is
@@ -204,8 +214,6 @@ void ScaledStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
             // edge, clear of the text; the edit line of a combo box, which has
             // no edge of its own, shows it at its border.
             if (element == PE_PanelLineEdit && (option->state & State_HasFocus)) {
-                const auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(design);
-                const int edge = panel != nullptr ? std::max(0, panel->lineWidth) : 0;
                 drawFocusRectangle(on, design->rect.adjusted(edge, edge, -edge, -edge),
                                    option->palette.color(QPalette::Base));
             }
@@ -214,10 +222,8 @@ void ScaledStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
 }
 
 void ScaledStyle::focusMark(QPainter* painter, const QRect& rect, const QWidget* widget, QColor ground) const {
-    QStyleOption option;
-    option.rect = rect;
-    magnified(&option, painter, widget,
-              [&](QStyleOption* design, QPainter* on) { drawFocusRectangle(on, design->rect, ground); });
+    magnifiedOn(rect, painter, widget,
+                [&](const QRect& design, double, QPainter* on) { drawFocusRectangle(on, design, ground); });
 }
 
 QRect ScaledStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const {

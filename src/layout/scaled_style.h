@@ -28,8 +28,12 @@ public:
 private:
     // Inside a drawing at the design size, everything is measured at it.
     double scaleFor(const QWidget* widget) const;
-    // Draws with `draw` at the design size of `option`'s rectangle, then
-    // magnifies that picture onto the rectangle.
+    // Draws with `draw` at the design size of `rect`, then magnifies that
+    // picture onto `rect`; `draw` is given the rectangle to draw in, the
+    // scale `rect` was measured at and the painter.
+    template <class Draw>
+    void magnifiedOn(const QRect& rect, QPainter* painter, const QWidget* widget, Draw&& draw) const;
+    // The same for a style option, handed to `draw` at the design size.
     template <class Draw>
     void magnified(const QStyleOption* option, QPainter* painter, const QWidget* widget, Draw&& draw) const;
 
