@@ -43,12 +43,8 @@ QRect scaledBox(const QRectF& design, double scale) {
     const QPointF grid = gridScale(scale);
     const double left = std::round(design.x()), top = std::round(design.y());
     const double right = left + std::round(design.width()), bottom = top + std::round(design.height());
-    // An edge half way between two pixels goes outwards: the box takes the
-    // pixel, so that a border or bevel inside it keeps to its own pixels.
-    const auto start = [](double at) { return static_cast<int>(std::ceil(at - 0.5)); };
-    const auto end = [](double at) { return static_cast<int>(std::floor(at + 0.5)); };
-    const int x = start(left * grid.x()), y = start(top * grid.y());
-    return {x, y, end(right * grid.x()) - x, end(bottom * grid.y()) - y};
+    const int x = scaled(left, grid.x()), y = scaled(top, grid.y());
+    return {x, y, scaled(right, grid.x()) - x, scaled(bottom, grid.y()) - y};
 }
 
 QPointF scaledPoint(QPointF design, double scale) {
