@@ -43,6 +43,8 @@ QRect scaledBox(const QRectF& design, double scale) {
     const QPointF grid = gridScale(scale);
     const double left = std::round(design.x()), top = std::round(design.y());
     const double right = left + std::round(design.width()), bottom = top + std::round(design.height());
+    // Each edge at the nearest pixel edge, a half going up: a pixel shows the
+    // design's pixel under its middle.
     const int x = scaled(left, grid.x()), y = scaled(top, grid.y());
     return {x, y, scaled(right, grid.x()) - x, scaled(bottom, grid.y()) - y};
 }
