@@ -1,8 +1,6 @@
 #include "layout/screen.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QItemSelectionModel>
@@ -23,6 +21,7 @@
 #include "layout/accessible_names.h"
 #include "layout/fonts.h"
 #include "layout/message_box.h"
+#include "layout/placement.h"
 #include "layout/scaling.h"
 #include "layout/widgets.h"
 
@@ -327,6 +326,10 @@ void Screen::build() {
         if (auto* button = dynamic_cast<WrappingButton*>(control.widget)) {
             button->setDesign(scaledFont(control.face, 1.0), control.design.size());
         }
+        if (auto* field = qobject_cast<QLineEdit*>(control.widget)) {
+            connect(field, &QLineEdit::textChanged, field,
+                    [this, field, &control] { fitFieldType(*field, control, fit_.scale); });
+        }
     }
 
     nameControlsForScreenReaders(layout_.name, controls_);
@@ -359,26 +362,17 @@ void Screen::placeControl(const Control& control) {
     const QPoint shift = control.container == nullptr ? QPoint(fit_.offsetX, fit_.offsetY) : QPoint();
     if (row.kind == ControlKind::Line) {
         auto* line = static_cast<LineWidget*>(w);
-        // Its ends where the design size draws it, on whole pixels, magnified.
-        const int designWidth = std::max(1, line->penWidth());
-        const auto end = [&](std::int64_t x, std::int64_t y) {
-            return scaledPoint({snappedCentre(designPixels(twips(x)), designWidth),
-                                snappedCentre(designPixels(twips(y)), designWidth)},
-                               fit_.scale);
-        };
-        const QPointF from = end(row.geometry.a, row.geometry.b);
-        const QPointF to = end(row.geometry.c, row.geometry.d);
-        // Room around the pen: the design's, magnified, and never less than a pixel beyond the pen.
-        const double pad = std::max((std::ceil(line->penWidth() / 2.0) + 1) * fit_.scale,
-                                    std::ceil(line->penWidth() * fit_.scale / 2.0) + 1);
-        const QRectF bounds = QRectF(from, to).normalized().adjusted(-pad, -pad, pad, pad);
-        const QRect box = bounds.toAlignedRect();
-        w->setGeometry(box.translated(shift));
-        line->setEnds(from - box.topLeft(), to - box.topLeft());
+        const LinePlace placed = placeLine(row, line->penWidth(), fit_.scale);
+        w->setGeometry(placed.box.translated(shift));
+        line->setEnds(placed.from, placed.to);
         line->setScale(fit_.scale);
         return;
     }
-    w->setFont(scaledFont(control.face, fit_.scale));
+    if (auto* field = qobject_cast<QLineEdit*>(w)) {
+        placeField(*field, control, fit_.scale);
+    } else {
+        w->setFont(scaledFont(control.face, fit_.scale));
+    }
     QRect box = scaledBox(control.design, fit_.scale).translated(shift);
     if (auto* list = dynamic_cast<EntryList*>(w)) {
         // The frame's width follows the style, which answers for the new scale.
@@ -387,15 +381,6 @@ void Screen::placeControl(const Control& control) {
         const int row = listRowHeight(list, list->font());
         const int rows = std::min(control.listRows, inside / std::max(1, row));
         list->setBlankBelow(std::max(0, inside - rows * row));
-    }
-    if (auto* field = qobject_cast<QLineEdit*>(w)) {
-        // A field keeps two pixels of the design between its frame and its
-        // text; Qt keeps two pixels at every size, the rest is added here.
-        const int margin = std::max(0, scaled(2, fit_.scale) - 2);
-        field->setTextMargins(margin, 0, margin, 0);
-        // The caret's width is asked of the style only when the style changes.
-        QEvent restyled(QEvent::StyleChange);
-        QCoreApplication::sendEvent(field, &restyled);
     }
     if (auto* graphic = dynamic_cast<GraphicWidget*>(w)) graphic->setScale(fit_.scale);
     if (row.kind == ControlKind::Label) return placeLabel(control, box);

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <gtest/gtest.h>
@@ -121,6 +122,28 @@ TEST(Scaling, AWindowReturnedToASizeShowsTheSamePicture) {
         grabAt(1280, 960);
         grabAt(1024, 768);
         EXPECT_TRUE(grabAt(640, 480) == first) << entry.name;
+    }
+}
+
+// A result wider than its field shows whole, in type just small enough, at
+// every size; a text that fits again has the field's own type back.
+TEST(Scaling, AFieldShowsAllOfAResultWiderThanItself) {
+    NoHost host;
+    const auto converter = findScreen("CONVERTER")->create(host);
+    const QString wide = QStringLiteral("7.8539748429205E+15");
+    for (const double scale : {1.0, 461 / 480.0, 1061 / 480.0, 2141 / 480.0}) {
+        converter->place({scale, 0});
+        auto* area = static_cast<QLineEdit*>(converter->find("Text2")->widget);
+        const QFont own = area->font();
+        converter->setText("Text2", wide.toStdString());
+        // Inside the frame (2 pixels), Qt's margin (2) and the layout's (2), each side, and the caret.
+        const double room = area->width() - 13 * scale;
+        const double shown = QFontMetricsF(area->font()).horizontalAdvance(wide);
+        EXPECT_LE(shown, room + 1) << scale;
+        // Just enough: not a great deal smaller than the room.
+        EXPECT_GE(shown, 0.9 * room) << scale;
+        converter->setText("Text2", "3.14159");
+        EXPECT_EQ(area->font(), own) << scale;
     }
 }
 
