@@ -503,6 +503,11 @@ void Screen::decideLabel(Control& control) const {
             // Grows to the right on one line, from its stored left edge.
             control.design.setWidth(metrics.horizontalAdvance(control.text) + frameWidth + designPixels(30));
             control.design.setHeight(std::max(stored.height(), metrics.height() + frameHeight));
+            // and once it reaches the right edge of the window, to the left.
+            const double beyond = control.design.right() - kDesignWidth;
+            if (control.container == nullptr && beyond > 0) {
+                control.design.moveLeft(std::max(0.0, control.design.left() - beyond));
+            }
         }
         return;
     }

@@ -147,6 +147,24 @@ TEST(Scaling, AFieldShowsAllOfAResultWiderThanItself) {
     }
 }
 
+// A result label that grows to the right edge of the window grows on to the
+// left: CEMENT's cubic yards start at 504 of the 640 pixels.
+TEST(Scaling, AGrowingResultStaysInsideTheWindow) {
+    NoHost host;
+    const auto cement = findScreen("CEMENT")->create(host);
+    const Control& yards = *cement->find("Label1");
+    cement->setText("Label1", "3703662963");
+    const double left = yards.design.left();
+    EXPECT_DOUBLE_EQ(left, 504);  // 7560 twips: it fits where it stands
+    cement->setText("Label1", "370366296296296296");
+    EXPECT_LE(yards.design.right(), kDesignWidth);
+    EXPECT_LT(yards.design.left(), left);
+    for (const double scale : {1.0, 1061 / 480.0}) {
+        cement->place({scale, 0});
+        EXPECT_LE(yards.widget->geometry().right() + 1, std::lround(kDesignWidth * scale)) << scale;
+    }
+}
+
 // A message box at twice the size is the same box with every length doubled.
 TEST(Scaling, MessageBoxesGrowWithTheirWindow) {
     const auto boxAt = [](double scale) {
