@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "layout/scaling.h"
@@ -139,6 +140,35 @@ void withRect(const QStyleOption* option, const QRect& rect, double scale, Use&&
     copy(*option);
 }
 
+// The pixels of `shown` that show `part` of `design`, each the design pixel
+// under its middle on the grid of the whole design area, where design pixel
+// x of `design` lies under (x - start.x) * grid.x to (x + 1 - start.x) *
+// grid.x of `shown`: a pattern of single pixels (a scroll bar's checkered
+// trough) then keeps its pixels' places, as every whole pixel of the design
+// area does.
+void showOnGrid(const QImage& design, QImage& shown, const QRect& part, QPointF start, QPointF grid) {
+    const QRect inside = part & design.rect();
+    if (inside.isEmpty()) return;
+    // The pixels whose middles lie over design pixels `from` to `to`.
+    const auto span = [](int from, int to, double first, double step) {
+        return std::pair{static_cast<int>(std::ceil((from - first) * step - 0.5)),
+                         static_cast<int>(std::ceil((to - first) * step - 0.5))};
+    };
+    const auto [left, right] = span(inside.left(), inside.right() + 1, start.x(), grid.x());
+    const auto [top, bottom] = span(inside.top(), inside.bottom() + 1, start.y(), grid.y());
+    const auto under = [](int pixel, double first, double step, int low, int high) {
+        return std::clamp(static_cast<int>(std::floor(first + (pixel + 0.5) / step)), low, high);
+    };
+    for (int y = std::max(0, top); y < std::min(shown.height(), bottom); ++y) {
+        const int row = under(y, start.y(), grid.y(), inside.top(), inside.bottom());
+        const auto* from = reinterpret_cast<const QRgb*>(design.constScanLine(row));
+        auto* to = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = std::max(0, left); x < std::min(shown.width(), right); ++x) {
+            to[x] = from[under(x, start.x(), grid.x(), inside.left(), inside.right())];
+        }
+    }
+}
+
 }  // namespace
 
 double ScaledStyle::scaleFor(const QWidget* widget) const { return designDepth_ > 0 ? 1.0 : drawingScale(widget); }
@@ -167,6 +197,14 @@ void ScaledStyle::magnifiedOn(const QRect& rect, QPainter* painter, const QWidge
         --designDepth_;
     }
     QImage shown = magnify(design, pixels, device);
+    if (!onGrid_.empty() && widget != nullptr) {
+        // Where the design lies under these pixels, to the fraction of a pixel.
+        const QPointF grid = designGrid(widget);
+        const QPointF corner = designCorner(widget) + QPointF(rect.x() / grid.x(), rect.y() / grid.y());
+        const QPointF start = corner - QPointF(std::round(corner.x()), std::round(corner.y()));
+        for (const QRect& part : onGrid_) showOnGrid(design, shown, part, start, grid * ratio);
+    }
+    onGrid_.clear();
     shown.setDevicePixelRatio(ratio);
     painter->drawImage(rect.topLeft(), shown);
 }
@@ -248,7 +286,12 @@ void ScaledStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
         // Their arrows, buttons and troughs have fixed sizes in the base
         // style: the whole control is drawn at the design size.
         magnified(option, painter, widget, [&](QStyleOption* design, QPainter* on) {
-            QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(design), on, widget);
+            const auto* atDesign = static_cast<const QStyleOptionComplex*>(design);
+            QProxyStyle::drawComplexControl(control, atDesign, on, widget);
+            if (control != CC_ScrollBar) return;
+            for (const SubControl page : {SC_ScrollBarAddPage, SC_ScrollBarSubPage}) {
+                onGrid_.push_back(QProxyStyle::subControlRect(control, atDesign, page, widget));
+            }
         });
     } else {
         QProxyStyle::drawComplexControl(control, option, painter, widget);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QProxyStyle>
+#include <QRect>
+
+#include <vector>
 
 namespace kobrix {
 
@@ -41,6 +44,9 @@ private:
     void focusMark(QPainter* painter, const QRect& rect, const QWidget* widget, QColor ground) const;
 
     mutable int designDepth_ = 0;
+    // What of the drawing at the design size is shown on the design area's
+    // own pixel grid instead of magnified from its edges, in its pixels.
+    mutable std::vector<QRect> onGrid_;
 };
 
 }  // namespace kobrix

@@ -7,17 +7,36 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace kobrix {
 
 namespace {
-// The scales set, by widget. Asked for every frame and bevel the style
+// The fits set, by widget. Asked for every frame and bevel the style
 // draws: a look-up here is a hash, where reading a dynamic property is a
 // search through the class's own properties first.
-std::unordered_map<const QWidget*, double>& scalesSet() {
-    static std::unordered_map<const QWidget*, double> scales;
+std::unordered_map<const QWidget*, Fit>& scalesSet() {
+    static std::unordered_map<const QWidget*, Fit> scales;
     return scales;
+}
+
+// The fit `widget` is drawn at, and where its corner lies from the corner of
+// the widget that fit was set on (from its own window's, when a window lies
+// between: a dialog is placed by the window manager).
+std::pair<Fit, QPoint> placed(const QWidget* widget) {
+    const auto& scales = scalesSet();
+    QPoint corner;
+    bool inWindow = true;
+    // A dialog's parent is the window it belongs to, so the walk reaches it too.
+    for (const QWidget* at = widget; at != nullptr; at = at->parentWidget()) {
+        if (const auto it = scales.find(at); it != scales.end()) {
+            return {inWindow ? it->second : Fit{it->second.scale, 0, 0}, corner};
+        }
+        if (inWindow && at->isWindow()) inWindow = false;
+        if (inWindow) corner += at->pos();
+    }
+    return {Fit{}, corner};
 }
 }  // namespace
 
@@ -90,17 +109,18 @@ void drawSnappedPolyline(QPainter& painter, const QPointF* points, int count) {
     painter.restore();
 }
 
-double drawingScale(const QWidget* widget) {
-    const auto& scales = scalesSet();
-    // A dialog's parent is the window it belongs to, so the walk reaches it too.
-    for (const QWidget* at = widget; at != nullptr; at = at->parentWidget()) {
-        if (const auto it = scales.find(at); it != scales.end()) return it->second;
-    }
-    return 1.0;
+double drawingScale(const QWidget* widget) { return placed(widget).first.scale; }
+
+QPointF designCorner(const QWidget* widget) {
+    const auto [fit, corner] = placed(widget);
+    const QPointF grid = gridScale(fit.scale);
+    return {(corner.x() - fit.offsetX) / grid.x(), (corner.y() - fit.offsetY) / grid.y()};
 }
 
-void setDrawingScale(QWidget* widget, double scale) {
-    const bool added = scalesSet().insert_or_assign(widget, scale).second;
+QPointF designGrid(const QWidget* widget) { return gridScale(drawingScale(widget)); }
+
+void setDrawingFit(QWidget* widget, Fit fit) {
+    const bool added = scalesSet().insert_or_assign(widget, fit).second;
     if (added) {
         QObject::connect(widget, &QObject::destroyed, widget, [widget] { scalesSet().erase(widget); });
     }

@@ -79,6 +79,11 @@ constexpr double pointsToPixels(double points, double scale) { return points * 9
 // The scale a widget is drawn at: that of the screen or window it lies in,
 // 1 outside them. The style and the message box ask it.
 double drawingScale(const QWidget* widget);
-void setDrawingScale(QWidget* widget, double scale);
+void setDrawingFit(QWidget* widget, Fit fit);
+inline void setDrawingScale(QWidget* widget, double scale) { setDrawingFit(widget, {scale, 0, 0}); }
+// Where `widget`'s upper-left corner lies in the design it is drawn in, in
+// the design's pixels, and how many pixels a design pixel is each way there.
+QPointF designCorner(const QWidget* widget);
+QPointF designGrid(const QWidget* widget);
 
 }  // namespace kobrix

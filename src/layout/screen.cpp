@@ -351,7 +351,7 @@ void Screen::place(Fit fit) {
     placed_ = true;
     fit_ = fit;
     // First, so that the style answers every control for this scale.
-    setDrawingScale(this, fit.scale);
+    setDrawingFit(this, fit);
     for (const Control& control : controls_) placeControl(control);
 }
 
