@@ -251,16 +251,26 @@ void LineWidget::paintEvent(QPaintEvent*) {
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const double penWidth = look_.lineWidth * scale_;
-    // The border lies inside the shape's bounds.
-    const QRectF box = QRectF(rect()).adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2);
     if (look_.fill) painter.fillRect(rect(), colourOf(*look_.fill));
-    QPen pen(colourOf(look_.lineColour.value_or(kBlack)));
-    pen.setWidthF(penWidth);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box);
+    // The border lies inside the shape's bounds, its lines the design's
+    // pixels on the design area's own grid, as the shape's edges are.
+    const QColor colour = colourOf(look_.lineColour.value_or(kBlack));
+    const QPointF grid = designGrid(this);
+    const QPointF corner(std::round(designCorner(this).x()), std::round(designCorner(this).y()));
+    const int line = std::max(1, look_.lineWidth);
+    // The pixels from the shape's near edge to `line` design pixels in, and from its far edge.
+    const auto near = [&](double from, double step) { return scaled(from + line, step) - scaled(from, step); };
+    const auto far = [&](double from, int length, double step) {
+        const double to = from + std::round(length / step);
+        return scaled(to, step) - scaled(to - line, step);
+    };
+    const int left = std::max(1, near(corner.x(), grid.x())), top = std::max(1, near(corner.y(), grid.y()));
+    const int right = std::max(1, far(corner.x(), width(), grid.x()));
+    const int bottom = std::max(1, far(corner.y(), height(), grid.y()));
+    painter.fillRect(QRect(0, 0, width(), top), colour);
+    painter.fillRect(QRect(0, height() - bottom, width(), bottom), colour);
+    painter.fillRect(QRect(0, 0, left, height()), colour);
+    painter.fillRect(QRect(width() - right, 0, right, height()), colour);
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
