@@ -24,12 +24,29 @@ namespace kobrix {
 namespace {
 QColor colourOf(Rgb rgb) { return QColor::fromRgb(rgb); }
 
-// A black border `width` pixels wide just inside `box`.
-void drawBorder(QPainter& painter, const QRect& box, int width) {
-    painter.fillRect(QRect(box.left(), box.top(), box.width(), width), Qt::black);
-    painter.fillRect(QRect(box.left(), box.bottom() - width + 1, box.width(), width), Qt::black);
-    painter.fillRect(QRect(box.left(), box.top(), width, box.height()), Qt::black);
-    painter.fillRect(QRect(box.right() - width + 1, box.top(), width, box.height()), Qt::black);
+// A border `line` design pixels wide just inside `widget`, its lines the
+// design's pixels on the design area's own grid, as the widget's edges are:
+// at a scale between whole numbers one side may be a pixel wider than
+// another, where the design's pixels fall so.
+void drawGridBorder(QPainter& painter, const QWidget& widget, int line, QColor colour) {
+    const QPointF grid = designGrid(&widget);
+    const QPointF corner(std::round(designCorner(&widget).x()), std::round(designCorner(&widget).y()));
+    line = std::max(1, line);
+    // The pixels from the near edge to `line` design pixels in, and from the far edge.
+    const auto near = [&](double from, double step) {
+        return std::max(1, scaled(from + line, step) - scaled(from, step));
+    };
+    const auto far = [&](double from, int length, double step) {
+        const double to = from + std::round(length / step);
+        return std::max(1, scaled(to, step) - scaled(to - line, step));
+    };
+    const int width = widget.width(), height = widget.height();
+    const int left = near(corner.x(), grid.x()), top = near(corner.y(), grid.y());
+    const int right = far(corner.x(), width, grid.x()), bottom = far(corner.y(), height, grid.y());
+    painter.fillRect(QRect(0, 0, width, top), colour);
+    painter.fillRect(QRect(0, height - bottom, width, bottom), colour);
+    painter.fillRect(QRect(0, 0, left, height), colour);
+    painter.fillRect(QRect(width - right, 0, right, height), colour);
 }
 }  // namespace
 
@@ -77,7 +94,7 @@ void TextLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (border_ <= 0) return;
     QPainter painter(this);
-    drawBorder(painter, rect(), border_);
+    drawGridBorder(painter, *this, 1, Qt::black);
 }
 
 void WrappingButton::keyPressEvent(QKeyEvent* event) {
@@ -252,25 +269,8 @@ void LineWidget::paintEvent(QPaintEvent*) {
 void ShapeWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (look_.fill) painter.fillRect(rect(), colourOf(*look_.fill));
-    // The border lies inside the shape's bounds, its lines the design's
-    // pixels on the design area's own grid, as the shape's edges are.
-    const QColor colour = colourOf(look_.lineColour.value_or(kBlack));
-    const QPointF grid = designGrid(this);
-    const QPointF corner(std::round(designCorner(this).x()), std::round(designCorner(this).y()));
-    const int line = std::max(1, look_.lineWidth);
-    // The pixels from the shape's near edge to `line` design pixels in, and from its far edge.
-    const auto near = [&](double from, double step) { return scaled(from + line, step) - scaled(from, step); };
-    const auto far = [&](double from, int length, double step) {
-        const double to = from + std::round(length / step);
-        return scaled(to, step) - scaled(to - line, step);
-    };
-    const int left = std::max(1, near(corner.x(), grid.x())), top = std::max(1, near(corner.y(), grid.y()));
-    const int right = std::max(1, far(corner.x(), width(), grid.x()));
-    const int bottom = std::max(1, far(corner.y(), height(), grid.y()));
-    painter.fillRect(QRect(0, 0, width(), top), colour);
-    painter.fillRect(QRect(0, height() - bottom, width(), bottom), colour);
-    painter.fillRect(QRect(0, 0, left, height()), colour);
-    painter.fillRect(QRect(width() - right, 0, right, height()), colour);
+    // The border lies inside the shape's bounds.
+    drawGridBorder(painter, *this, look_.lineWidth, colourOf(look_.lineColour.value_or(kBlack)));
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
@@ -301,7 +301,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
         art_->draw(painter);
         painter.restore();
     }
-    if (border_) drawBorder(painter, rect(), scaledStroke(1, scale_));
+    if (border_) drawGridBorder(painter, *this, 1, Qt::black);
 }
 
 }  // namespace kobrix
