@@ -86,26 +86,49 @@ double snappedCentre(double coordinate, int width) {
 void drawSnappedPolyline(QPainter& painter, const QPointF* points, int count) {
     if (count < 2) return;
     QPen pen = painter.pen();
-    const QTransform toDevice = painter.deviceTransform();
-    const double magnified = std::sqrt(std::abs(toDevice.determinant()));
-    if (magnified <= 0) return;
-    const double width = std::max(1.0, pen.widthF());
-    const int designWidth = std::max(1, static_cast<int>(std::lround(width)));
-    const int deviceWidth = std::max(1, static_cast<int>(std::lround(pen.isCosmetic() ? width : width * magnified)));
-    const QTransform fromDevice = toDevice.inverted();
-    std::vector<QPointF> snapped(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        QPointF at = points[i];
-        if (!pen.isCosmetic()) at = {snappedCentre(at.x(), designWidth), snappedCentre(at.y(), designWidth)};
-        at = toDevice.map(at);
-        snapped[static_cast<std::size_t>(i)] =
-            fromDevice.map(QPointF(snappedCentre(at.x(), deviceWidth), snappedCentre(at.y(), deviceWidth)));
+    const QTransform toWidget = painter.worldTransform();
+    const double magnified = std::sqrt(std::abs(toWidget.determinant()));
+    const auto* widget = dynamic_cast<const QWidget*>(painter.device());
+    if (magnified <= 0 || pen.isCosmetic() || widget == nullptr) {
+        painter.drawPolyline(points, count);
+        return;
     }
-    pen.setCosmetic(false);
-    pen.setWidthF(deviceWidth / magnified);
+    // In the design area's pixels: where the widget lies, how large they are.
+    const QPointF corner = designCorner(widget);
+    const QPointF grid = designGrid(widget);
+    const double width = std::max(1.0, pen.widthF()) * magnified;
+    const int designWidth = std::max(1, static_cast<int>(std::lround(width / std::max(grid.x(), grid.y()))));
+    // A level or upright line covers the pixels of the design's pixels it
+    // covers at the design size, on the design area's grid: its middle and
+    // its width across, in the widget's pixels.
+    const auto across = [&](double at, double origin, double step) {
+        const double middle = snappedCentre(origin + at / step, designWidth);
+        const int low = scaled(middle - designWidth / 2.0, step);
+        const int high = scaled(middle + designWidth / 2.0, step);
+        return std::pair{(low + high) / 2.0 - origin * step, std::max(1, high - low)};
+    };
     painter.save();
-    painter.setPen(pen);
-    painter.drawPolyline(snapped.data(), count);
+    painter.resetTransform();
+    pen.setCosmetic(false);
+    for (int i = 1; i < count; ++i) {
+        QPointF from = toWidget.map(points[i - 1]);
+        QPointF to = toWidget.map(points[i]);
+        double lineWidth = width;
+        if (std::abs(from.y() - to.y()) < 1e-6) {
+            const auto [middle, pixels] = across(from.y(), corner.y(), grid.y());
+            from.setY(middle);
+            to.setY(middle);
+            lineWidth = pixels;
+        } else if (std::abs(from.x() - to.x()) < 1e-6) {
+            const auto [middle, pixels] = across(from.x(), corner.x(), grid.x());
+            from.setX(middle);
+            to.setX(middle);
+            lineWidth = pixels;
+        }
+        pen.setWidthF(lineWidth);
+        painter.setPen(pen);
+        painter.drawLine(from, to);
+    }
     painter.restore();
 }
 
