@@ -125,8 +125,16 @@ void drawSnappedPolyline(QPainter& painter, const QPointF* points, int count) {
             to.setX(middle);
             lineWidth = pixels;
         }
-        pen.setWidthF(lineWidth);
-        painter.setPen(pen);
+        QPen drawn = pen;
+        drawn.setWidthF(lineWidth);
+        // Dashes are measured in pen widths: as long as the design's, magnified, whatever the width's rounding.
+        if (pen.style() != Qt::SolidLine && pen.style() != Qt::NoPen) {
+            QList<qreal> dashes = pen.dashPattern();
+            for (qreal& dash : dashes) dash *= width / lineWidth;
+            drawn.setDashPattern(dashes);
+            drawn.setDashOffset(pen.dashOffset() * width / lineWidth);
+        }
+        painter.setPen(drawn);
         painter.drawLine(from, to);
     }
     painter.restore();
