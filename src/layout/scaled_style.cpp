@@ -248,6 +248,11 @@ void ScaledStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
                 design->palette.setColor(QPalette::Window, design->palette.color(QPalette::Button));
             }
             QProxyStyle::drawPrimitive(element, design, on, widget);
+            // A frame's etched lines and an option's mark have no sides to
+            // keep alike: they keep the design's pixels on its grid instead.
+            if (element == PE_FrameGroupBox || element == PE_IndicatorRadioButton || element == PE_IndicatorCheckBox) {
+                onGrid_.push_back(design->rect);
+            }
             // A field shows a frame besides its caret, just inside its sunken
             // edge, clear of the text; the edit line of a combo box, which has
             // no edge of its own, shows it at its border.
