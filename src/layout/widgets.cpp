@@ -28,7 +28,7 @@ QColor colourOf(Rgb rgb) { return QColor::fromRgb(rgb); }
 // design's pixels on the design area's own grid, as the widget's edges are:
 // at a scale between whole numbers one side may be a pixel wider than
 // another, where the design's pixels fall so.
-void drawGridBorder(QPainter& painter, const QWidget& widget, int line, QColor colour) {
+QMargins gridBorder(const QWidget& widget, int line) {
     const QPointF grid = designGrid(&widget);
     const QPointF corner(std::round(designCorner(&widget).x()), std::round(designCorner(&widget).y()));
     line = std::max(1, line);
@@ -40,13 +40,17 @@ void drawGridBorder(QPainter& painter, const QWidget& widget, int line, QColor c
         const double to = from + std::round(length / step);
         return std::max(1, scaled(to, step) - scaled(to - line, step));
     };
+    return {near(corner.x(), grid.x()), near(corner.y(), grid.y()), far(corner.x(), widget.width(), grid.x()),
+            far(corner.y(), widget.height(), grid.y())};
+}
+
+void drawGridBorder(QPainter& painter, const QWidget& widget, int line, QColor colour) {
+    const QMargins border = gridBorder(widget, line);
     const int width = widget.width(), height = widget.height();
-    const int left = near(corner.x(), grid.x()), top = near(corner.y(), grid.y());
-    const int right = far(corner.x(), width, grid.x()), bottom = far(corner.y(), height, grid.y());
-    painter.fillRect(QRect(0, 0, width, top), colour);
-    painter.fillRect(QRect(0, height - bottom, width, bottom), colour);
-    painter.fillRect(QRect(0, 0, left, height), colour);
-    painter.fillRect(QRect(width - right, 0, right, height), colour);
+    painter.fillRect(QRect(0, 0, width, border.top()), colour);
+    painter.fillRect(QRect(0, height - border.bottom(), width, border.bottom()), colour);
+    painter.fillRect(QRect(0, 0, border.left(), height), colour);
+    painter.fillRect(QRect(width - border.right(), 0, border.right(), height), colour);
 }
 }  // namespace
 
@@ -284,18 +288,20 @@ void PictureWidget::paintEvent(QPaintEvent*) {
             painter.scale(width() / double(art_->width), height() / double(art_->height));
         } else {
             // A bordered picture sits in the middle of its frame.
+            const QRect inside = border_ ? rect() - gridBorder(*this, 1) : rect();
             if (border_) {
-                painter.translate(std::max(0.0, (width() - art_->width * scale_) / 2),
-                                  std::max(0.0, (height() - art_->height * scale_) / 2));
+                painter.translate(inside.left() + std::max(0.0, (inside.width() - art_->width * scale_) / 2),
+                                  inside.top() + std::max(0.0, (inside.height() - art_->height * scale_) / 2));
             }
             // On the design area's own pixel grid, as the boxes are; a
-            // picture as large as its box fills it to the pixel, so that its
-            // edges are as sharp as the box's.
+            // picture as large as the room in its box fills it to the pixel,
+            // so that its edges are as sharp as the box's.
             const QPointF grid = scaledPoint({1, 1}, scale_);
-            const auto filling = [](double stretch, int box, int art) {
-                return std::abs(art * stretch - box) < 1 ? box / double(art) : stretch;
+            const auto filling = [](double stretch, int room, int art) {
+                return std::abs(art * stretch - room) < 1 ? room / double(art) : stretch;
             };
-            painter.scale(filling(grid.x(), width(), art_->width), filling(grid.y(), height(), art_->height));
+            painter.scale(filling(grid.x(), inside.width(), art_->width),
+                          filling(grid.y(), inside.height(), art_->height));
         }
         painter.setClipRect(QRectF(0, 0, art_->width, art_->height), Qt::IntersectClip);
         art_->draw(painter);
