@@ -277,6 +277,15 @@ QRect ScaledStyle::subElementRect(SubElement element, const QStyleOption* option
 
 void ScaledStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const {
+    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        button != nullptr && (element == CE_PushButton || element == CE_PushButtonBevel) &&
+        (button->features & (QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton))) {
+        // The button Enter presses (a message box's OK) looks as every
+        // button does: the same bevel, without a frame of its own.
+        QStyleOptionButton plain(*button);
+        plain.features &= ~(QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton);
+        return drawControl(element, &plain, painter, widget);
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
     // A list marks its focus on its frame, which its entries never cover.
     if (element == CE_ShapedFrame && (option->state & State_HasFocus) && widget != nullptr &&
