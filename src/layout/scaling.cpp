@@ -124,6 +124,11 @@ void drawSnappedPolyline(QPainter& painter, const QPointF* points, int count) {
             from.setX(middle);
             to.setX(middle);
             lineWidth = pixels;
+        } else if (!painter.testRenderHint(QPainter::Antialiasing)) {
+            // Drawn in whole pixels, a slanting line of the design covers as
+            // many pixels of each row or column as it is wide: so at every size.
+            const QPointF along = to - from;
+            lineWidth *= std::max(std::abs(along.x()), std::abs(along.y())) / std::hypot(along.x(), along.y());
         }
         QPen drawn = pen;
         drawn.setWidthF(lineWidth);

@@ -95,6 +95,8 @@ void drawPipe(QPainter& p) {
     p.save();
     p.setClipPath(wall);
     p.setPen(QPen(Qt::black, 1));
+    // Hatching in whole pixels, as dark at the design size as at any other.
+    p.setRenderHint(QPainter::Antialiasing, false);
     for (double x = -200; x < 640; x += 7) drawSnappedLine(p, QPointF(x, kBore), QPointF(x + 110, kOutside - 10));
     p.restore();
     p.setPen(QPen(Qt::black, 2));
