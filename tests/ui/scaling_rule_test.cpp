@@ -3,11 +3,14 @@
 // worked out by hand from the rule: the largest scale that fits, centred
 // across, the design's whole pixels magnified.
 
+#include <QImage>
 #include <QRect>
 
 #include <gtest/gtest.h>
 
 #include "layout/scaling.h"
+#include "shell/registry.h"
+#include "support.h"
 
 namespace kobrix {
 namespace {
@@ -115,6 +118,24 @@ TEST(ScalingRule, LinesAreMovedOntoWholePixels) {
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(snappedCentre(c.coordinate, c.width), c.centre) << c.coordinate << " " << c.width;
     }
+}
+
+// A level line of the layout covers the pixels of its design pixels on the
+// grid: TRIANGLE's Line1, 2 pixels wide at y = 192 (2880 twips), covers
+// design rows 191 and 192, which at 1920 x 1061 (2.2104167 down) are device
+// rows 191 x 2.2104 = 422.19 -> 422 to 193 x 2.2104 = 426.61 -> 427.
+TEST(ScalingRule, ALevelLineCoversItsDesignPixelsOnTheGrid) {
+    test::NoHost host;
+    const auto triangle = findScreen("TRIANGLE")->create(host);
+    const Fit fit = fitFor(1920, 1061);
+    triangle->resize(1920, 1061);
+    triangle->place(fit);
+    const QImage shown = triangle->grab().toImage();
+    const int x = fit.offsetX + 300 * 1415 / 640;
+    const auto yellow = [&](int y) { return (shown.pixel(x, y) & 0xFFFFFF) == 0xFFFF00; };
+    EXPECT_FALSE(yellow(421));
+    for (int y = 422; y < 427; ++y) EXPECT_TRUE(yellow(y)) << y;
+    EXPECT_FALSE(yellow(427));
 }
 
 }  // namespace
