@@ -50,8 +50,10 @@ QPointF scaledPoint(QPointF design, double scale);
 // it is drawn `length` device pixels long at `scale` device pixels a design
 // pixel: the edges of the first half counted from its start, the others from
 // its end, each rounded to a whole pixel. So the lines of a bevel or frame
-// come out as wide at its right and bottom as at its left and top, whatever
-// the length; the middle takes up what the rounding leaves.
+// drawn smaller than the design come out as wide at its right and bottom as
+// at its left and top, and none is lost; the middle takes up what the
+// rounding leaves. (Larger than the design, a drawing lies on the design
+// area's grid as the boxes do; its parts are found for the mouse this way.)
 int snappedEdge(int edge, int designLength, int length, double scale);
 
 // A level or upright line `width` device pixels wide (whole) whose middle is
