@@ -30,14 +30,16 @@ QColor colourOf(Rgb rgb) { return QColor::fromRgb(rgb); }
 // another, where the design's pixels fall so.
 QMargins gridBorder(const QWidget& widget, int line) {
     const QPointF grid = designGrid(&widget);
-    const QPointF corner(std::round(designCorner(&widget).x()), std::round(designCorner(&widget).y()));
+    const QPointF corner = designCorner(&widget);
     line = std::max(1, line);
-    // The pixels from the near edge to `line` design pixels in, and from the far edge.
+    // The pixels from the near edge to `line` design pixels in, and from the
+    // far edge: each edge the design pixel edge nearest the widget's.
     const auto near = [&](double from, double step) {
-        return std::max(1, scaled(from + line, step) - scaled(from, step));
+        const double at = std::round(from);
+        return std::max(1, scaled(at + line, step) - scaled(at, step));
     };
     const auto far = [&](double from, int length, double step) {
-        const double to = from + std::round(length / step);
+        const double to = std::round(from + length / step);
         return std::max(1, scaled(to, step) - scaled(to - line, step));
     };
     return {near(corner.x(), grid.x()), near(corner.y(), grid.y()), far(corner.x(), widget.width(), grid.x()),
