@@ -150,7 +150,7 @@ void converterFromTable(benchmark::State& state) {
         std::unique_ptr<Screen> screen = findScreen("CONVERTER")->create(*shell);
         screen->setParent(&shell->window());
         screen->setGeometry(0, 0, kWidth, kHeight);
-        screen->place(fit.scale, fit.offsetX);
+        screen->place(fit);
         screen->show();
         paint();
         state.SetIterationTime(seconds(timer));

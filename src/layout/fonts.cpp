@@ -67,13 +67,15 @@ void loadEmbeddedFonts() {
 
 QFont scaledFont(const TypeFace& face, double scale) {
     QFont font(QString::fromLatin1(kFamily));
-    // Asked in points, at the display's own density, so that the pixels are
-    // the same on any display. Qt's font engines come in whole pixels: the
-    // type is drawn at the nearest whole size, up to half a pixel off the
-    // layout's, which the placement of captions allows for.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
-    font.setPointSizeF(std::max(0.5, pointsToPixels(face.points, scale) * 72.0 / dpi));
+    // Qt's font engines come in whole pixels: the type is drawn at the
+    // nearest whole size, and its letters spaced out or drawn together by
+    // what that size is off the layout's, so that a line is exactly as much
+    // wider at another scale as the layout is, and what fits at the design
+    // size fits at every size.
+    const double pixels = std::max(0.5, pointsToPixels(face.points, scale));
+    const int whole = std::max(1, static_cast<int>(std::lround(pixels)));
+    font.setPixelSize(whole);
+    if (whole != pixels) font.setLetterSpacing(QFont::PercentageSpacing, 100.0 * pixels / whole);
     font.setBold(face.bold);
     font.setItalic(face.italic);
     font.setStyleStrategy(QFont::PreferAntialias);

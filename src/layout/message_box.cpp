@@ -42,6 +42,8 @@ void showMessage(QWidget* parent, std::string_view text) {
     const QString message = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     MessageBox box(QMessageBox::NoIcon, QStringLiteral("KOBRIX"), message, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    // A dialog to the window manager: a title and a close button, nothing to minimise or maximise.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // The button says OK, with no access-key mark.
     QAbstractButton* ok = box.button(QMessageBox::Ok);
     ok->setText(QStringLiteral("OK"));

@@ -23,6 +23,7 @@
 #include "layout/fonts.h"
 #include "layout/keys.h"
 #include "layout/message_box.h"
+#include "layout/placement.h"
 #include "layout/scaling.h"
 #include "layout/widgets.h"
 
@@ -41,13 +42,6 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 QRectF storedBox(const ControlRow& row) {
     return {designPixels(twips(row.geometry.a)), designPixels(twips(row.geometry.b)),
             designPixels(twips(row.geometry.c)), designPixels(twips(row.geometry.d))};
-}
-
-// Each edge and length rounded on its own, so that a control kept at its
-// stored size comes out the same whatever lies beside it.
-QRect scaledBox(const QRectF& design, double scale, int shiftX) {
-    return {shiftX + scaled(design.x(), scale), scaled(design.y(), scale), scaled(design.width(), scale),
-            scaled(design.height(), scale)};
 }
 
 // A label's border and padding, at a scale.
@@ -148,7 +142,7 @@ void Screen::build() {
     decideAtDesignSize();
     nameControlsForScreenReaders(layout_, controls_);
     addKeyboardHandling(*this);
-    place(host_.layoutScale(), host_.layoutOffsetX());
+    place(host_.fit());
 }
 
 void Screen::makeControls() {
@@ -229,6 +223,10 @@ void Screen::decideAtDesignSize() {
         if (auto* button = dynamic_cast<WrappingButton*>(control.widget)) {
             button->setDesign(scaledFont(control.face, 1.0), control.design.size());
         }
+        if (auto* field = qobject_cast<QLineEdit*>(control.widget)) {
+            connect(field, &QLineEdit::textChanged, field,
+                    [this, field, &control] { fitFieldType(*field, control, fit_.scale); });
+        }
     }
 }
 
@@ -242,34 +240,34 @@ std::vector<const Control*> Screen::tabOrder() const {
     return order;
 }
 
-void Screen::place(double scale, int offsetX) {
-    if (placed_ && scale == scale_ && offsetX == offsetX_) return;
+void Screen::place(Fit fit) {
+    if (placed_ && fit == fit_) return;
     placed_ = true;
-    scale_ = scale;
-    offsetX_ = offsetX;
+    fit_ = fit;
     // First, so that the style answers every control for this scale.
-    setDrawingScale(this, scale);
+    setDrawingFit(this, fit);
     for (const Control& control : controls_) placeControl(control);
 }
 
 void Screen::placeControl(const Control& control) {
     const ControlRow& row = *control.row;
     QWidget* w = control.widget;
-    const int shiftX = control.container == nullptr ? offsetX_ : 0;
+    // Controls in a frame lie relative to it.
+    const QPoint shift = control.container == nullptr ? QPoint(fit_.offsetX, fit_.offsetY) : QPoint();
     if (row.kind == ControlKind::Line) {
         auto* line = static_cast<LineWidget*>(w);
-        const QPointF from(designPixels(twips(row.geometry.a)) * scale_, designPixels(twips(row.geometry.b)) * scale_);
-        const QPointF to(designPixels(twips(row.geometry.c)) * scale_, designPixels(twips(row.geometry.d)) * scale_);
-        const double pad = std::ceil(line->penWidth() * scale_ / 2.0) + 1;
-        const QRectF bounds = QRectF(from, to).normalized().adjusted(-pad, -pad, pad, pad);
-        const QRect box = bounds.toAlignedRect();
-        w->setGeometry(box.translated(shiftX, 0));
-        line->setEnds(from - box.topLeft(), to - box.topLeft());
-        line->setScale(scale_);
+        const LinePlace placed = placeLine(row, line->penWidth(), fit_.scale);
+        w->setGeometry(placed.box.translated(shift));
+        line->setEnds(placed.from, placed.to);
+        line->setScale(fit_.scale);
         return;
     }
-    w->setFont(scaledFont(control.face, scale_));
-    QRect box = scaledBox(control.design, scale_, shiftX);
+    if (auto* field = qobject_cast<QLineEdit*>(w)) {
+        placeField(*field, control, fit_.scale);
+    } else {
+        w->setFont(scaledFont(control.face, fit_.scale));
+    }
+    QRect box = scaledBox(control.design, fit_.scale).translated(shift);
     if (auto* list = dynamic_cast<EntryList*>(w)) {
         // The frame's width follows the style, which answers for the new scale.
         list->setFrameStyle(list->frameStyle());
@@ -278,13 +276,7 @@ void Screen::placeControl(const Control& control) {
         const int rows = std::min(control.listRows, inside / std::max(1, row));
         list->setBlankBelow(std::max(0, inside - rows * row));
     }
-    if (auto* field = qobject_cast<QLineEdit*>(w)) {
-        // A field keeps two pixels of the design between its frame and its
-        // text; Qt keeps two pixels at every size, the rest is added here.
-        const int margin = std::max(0, scaled(2, scale_) - 2);
-        field->setTextMargins(margin, 0, margin, 0);
-    }
-    if (auto* graphic = dynamic_cast<GraphicWidget*>(w)) graphic->setScale(scale_);
+    if (auto* graphic = dynamic_cast<GraphicWidget*>(w)) graphic->setScale(fit_.scale);
     if (row.kind == ControlKind::Label) return placeLabel(control, box);
     w->setGeometry(box);
 }
@@ -315,9 +307,9 @@ int mostLetters(const QString& lines) {
 void Screen::placeLabel(const Control& control, QRect box) {
     auto* label = static_cast<TextLabel*>(control.widget);
     const Look& look = control.look;
-    const QMarginsF insets = labelInsets(look, scale_);
+    const QMarginsF insets = labelInsets(look, fit_.scale);
     if (look.border) {
-        const int border = scaledStroke(1, scale_);
+        const int border = scaledStroke(1, fit_.scale);
         label->setBorder(border, (insets - QMarginsF(border, border, border, border)).toMargins());
     }
     if (label->text() != control.shown) label->setText(control.shown);
@@ -326,7 +318,7 @@ void Screen::placeLabel(const Control& control, QRect box) {
     // needs (its size shows nowhere).
     // Judged first with a pixel to spare; measured only when that is not sure.
     if (look.transparent && !control.shown.isEmpty() &&
-        !surelyFits(control, label->font(), scale_, box.width() - 1 - insets.left() - insets.right())) {
+        !surelyFits(control, label->font(), fit_.scale, box.width() - 1 - insets.left() - insets.right())) {
         const QFontMetricsF metrics(label->font());
         const int needed =
             static_cast<int>(std::ceil(widestLine(control.shown, metrics) + insets.left() + insets.right()));
@@ -405,6 +397,11 @@ void Screen::decideLabel(Control& control) const {
             // Grows to the right on one line, from its stored left edge.
             control.design.setWidth(metrics.horizontalAdvance(control.text) + frameWidth + designPixels(30));
             control.design.setHeight(std::max(stored.height(), metrics.height() + frameHeight));
+            // and once it reaches the right edge of the window, to the left.
+            const double beyond = control.design.right() - kDesignWidth;
+            if (control.container == nullptr && beyond > 0) {
+                control.design.moveLeft(std::max(0.0, control.design.left() - beyond));
+            }
         }
         return;
     }

@@ -13,6 +13,7 @@
 #include "common/result.h"
 #include "layout/layout.h"
 #include "layout/look.h"
+#include "layout/scaling.h"
 
 namespace kobrix {
 
@@ -55,10 +56,9 @@ public:
     virtual void endProgram() = 0;
     // The default printer, or why there is none, for a document of that name.
     virtual OpenedPrinter openPrinter(std::string_view document) = 0;
-    // The scale and horizontal shift a new screen is placed at: that of the
-    // window it will be shown in, so that its first show places it only once.
-    virtual double layoutScale() const { return 1.0; }
-    virtual int layoutOffsetX() const { return 0; }
+    // The fit a new screen is placed at: that of the window it will be shown
+    // in, so that its first show places it only once.
+    virtual Fit fit() const { return {}; }
 };
 
 // A control built from its row.
@@ -94,10 +94,10 @@ public:
     std::string_view name() const { return layout_.name; }
     std::string_view title() const { return layout_.title; }
 
-    // Places every control for a layout scaled by `scale` and shifted right by `offsetX` pixels.
-    void place(double scale, int offsetX);
-    double scale() const { return scale_; }
-    int offsetX() const { return offsetX_; }
+    // Places every control for the design drawn at `fit`.
+    void place(Fit fit);
+    double scale() const { return fit_.scale; }
+    int offsetX() const { return fit_.offsetX; }
 
     const Control* find(std::string_view control) const;
     const std::vector<Control>& controls() const { return controls_; }
@@ -168,8 +168,7 @@ private:
     ScreenHost& host_;
     std::vector<Control> controls_;
     std::unordered_map<std::string_view, std::size_t> index_;
-    double scale_ = 1.0;
-    int offsetX_ = 0;
+    Fit fit_;
     bool releasingDrag_ = false;
     bool placed_ = false;
 };

@@ -26,12 +26,35 @@ namespace kobrix {
 namespace {
 QColor colourOf(Rgb rgb) { return QColor::fromRgb(rgb); }
 
-// A black border `width` pixels wide just inside `box`.
-void drawBorder(QPainter& painter, const QRect& box, int width) {
-    painter.fillRect(QRect(box.left(), box.top(), box.width(), width), Qt::black);
-    painter.fillRect(QRect(box.left(), box.bottom() - width + 1, box.width(), width), Qt::black);
-    painter.fillRect(QRect(box.left(), box.top(), width, box.height()), Qt::black);
-    painter.fillRect(QRect(box.right() - width + 1, box.top(), width, box.height()), Qt::black);
+// A border `line` design pixels wide just inside `widget`, its lines the
+// design's pixels on the design area's own grid, as the widget's edges are:
+// at a scale between whole numbers one side may be a pixel wider than
+// another, where the design's pixels fall so.
+QMargins gridBorder(const QWidget& widget, int line) {
+    const QPointF grid = designGrid(&widget);
+    const QPointF corner = designCorner(&widget);
+    line = std::max(1, line);
+    // The pixels from the near edge to `line` design pixels in, and from the
+    // far edge: each edge the design pixel edge nearest the widget's.
+    const auto near = [&](double from, double step) {
+        const double at = std::round(from);
+        return std::max(1, scaled(at + line, step) - scaled(at, step));
+    };
+    const auto far = [&](double from, int length, double step) {
+        const double to = std::round(from + length / step);
+        return std::max(1, scaled(to, step) - scaled(to - line, step));
+    };
+    return {near(corner.x(), grid.x()), near(corner.y(), grid.y()), far(corner.x(), widget.width(), grid.x()),
+            far(corner.y(), widget.height(), grid.y())};
+}
+
+void drawGridBorder(QPainter& painter, const QWidget& widget, int line, QColor colour) {
+    const QMargins border = gridBorder(widget, line);
+    const int width = widget.width(), height = widget.height();
+    painter.fillRect(QRect(0, 0, width, border.top()), colour);
+    painter.fillRect(QRect(0, height - border.bottom(), width, border.bottom()), colour);
+    painter.fillRect(QRect(0, 0, border.left(), height), colour);
+    painter.fillRect(QRect(width - border.right(), 0, border.right(), height), colour);
 }
 }  // namespace
 
@@ -79,7 +102,7 @@ void TextLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (border_ <= 0) return;
     QPainter painter(this);
-    drawBorder(painter, rect(), border_);
+    drawGridBorder(painter, *this, 1, Qt::black);
 }
 
 void WrappingButton::keyPressEvent(QKeyEvent* event) {
@@ -322,21 +345,14 @@ void LineWidget::paintEvent(QPaintEvent*) {
     pen.setWidthF(width_ * scale_);
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
-    painter.drawLine(from_, to_);
+    drawSnappedLine(painter, from_, to_);
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const double penWidth = look_.lineWidth * scale_;
-    // The border lies inside the shape's bounds.
-    const QRectF box = QRectF(rect()).adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2);
     if (look_.fill) painter.fillRect(rect(), colourOf(*look_.fill));
-    QPen pen(colourOf(look_.lineColour.value_or(kBlack)));
-    pen.setWidthF(penWidth);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box);
+    // The border lies inside the shape's bounds.
+    drawGridBorder(painter, *this, look_.lineWidth, colourOf(look_.lineColour.value_or(kBlack)));
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
@@ -350,17 +366,26 @@ void PictureWidget::paintEvent(QPaintEvent*) {
             painter.scale(width() / double(art_->width), height() / double(art_->height));
         } else {
             // A bordered picture sits in the middle of its frame.
+            const QRect inside = border_ ? rect() - gridBorder(*this, 1) : rect();
             if (border_) {
-                painter.translate(std::max(0.0, (width() - art_->width * scale_) / 2),
-                                  std::max(0.0, (height() - art_->height * scale_) / 2));
+                painter.translate(inside.left() + std::max(0.0, (inside.width() - art_->width * scale_) / 2),
+                                  inside.top() + std::max(0.0, (inside.height() - art_->height * scale_) / 2));
             }
-            painter.scale(scale_, scale_);
+            // On the design area's own pixel grid, as the boxes are; a
+            // picture as large as the room in its box fills it to the pixel,
+            // so that its edges are as sharp as the box's.
+            const QPointF grid = scaledPoint({1, 1}, scale_);
+            const auto filling = [](double stretch, int room, int art) {
+                return std::abs(art * stretch - room) < 1 ? room / double(art) : stretch;
+            };
+            painter.scale(filling(grid.x(), inside.width(), art_->width),
+                          filling(grid.y(), inside.height(), art_->height));
         }
         painter.setClipRect(QRectF(0, 0, art_->width, art_->height), Qt::IntersectClip);
         art_->draw(painter);
         painter.restore();
     }
-    if (border_) drawBorder(painter, rect(), scaledStroke(1, scale_));
+    if (border_) drawGridBorder(painter, *this, 1, Qt::black);
 }
 
 }  // namespace kobrix

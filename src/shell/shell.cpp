@@ -137,7 +137,7 @@ void Shell::fitToWindow() {
     const Fit fit = fitFor(size.width(), size.height());
     // Message boxes take the scale of the window they belong to.
     setDrawingScale(window_.get(), fit.scale);
-    top_->place(fit.scale, fit.offsetX);
+    top_->place(fit);
 }
 
 void Shell::endProgram() {
@@ -146,8 +146,7 @@ void Shell::endProgram() {
     if (options_.onEnd) options_.onEnd();
 }
 
-double Shell::layoutScale() const { return fitFor(window_->width(), window_->height()).scale; }
-int Shell::layoutOffsetX() const { return fitFor(window_->width(), window_->height()).offsetX; }
+Fit Shell::fit() const { return fitFor(window_->width(), window_->height()); }
 
 OpenedPrinter Shell::openPrinter(std::string_view document) {
     return options_.openPrinter ? options_.openPrinter(document) : nullptr;

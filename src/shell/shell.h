@@ -50,8 +50,7 @@ public:
     void hide(std::string_view screen) override;
     void endProgram() override;
     OpenedPrinter openPrinter(std::string_view document) override;
-    double layoutScale() const override;
-    int layoutOffsetX() const override;
+    Fit fit() const override;
 
     MainWindow& window() { return *window_; }
     // The screen if it has been created, else null.

@@ -93,7 +93,7 @@ TEST_F(Loader, PlacesRowsInPixelsOfFifteenTwips) {
     // A control in a frame lies relative to the frame, and moves with it.
     EXPECT_EQ(widget("Option2")->parentWidget(), widget("Frame1"));
     EXPECT_EQ(widget("Option2")->pos(), QPoint(8, 56));
-    screen.place(2.0, 10);
+    screen.place({2.0, 10});
     EXPECT_EQ(widget("Frame1")->pos(), QPoint(10 + 400, 144));
     EXPECT_EQ(widget("Option2")->pos(), QPoint(16, 112));
     EXPECT_EQ(QFontInfo(widget("Text1")->font()).pixelSize(), 36);  // 13.5 points at twice the size

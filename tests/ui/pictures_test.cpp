@@ -24,7 +24,7 @@ TEST(Pictures, EveryPictureIsDrawnIntoItsWidget) {
     for (const ScreenEntry& entry : screenRegistry()) {
         const auto screen = entry.create(host);
         for (const double scale : {1.0, 2.0}) {
-            screen->place(scale, 0);
+            screen->place({scale, 0});
             for (const Control& control : screen->controls()) {
                 if (!control.look.picture) continue;
                 ++pictures;

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ TEST(Scaling, EveryScreenKeepsItsLinesAndPlacesAtEveryScale) {
     NoHost host;
     for (const ScreenEntry& entry : screenRegistry()) {
         const auto screen = entry.create(host);
-        screen->place(1.0, 0);
+        screen->place({1.0, 0});
         struct Seen {
             QString text;
             QRect geometry;
@@ -50,7 +51,7 @@ TEST(Scaling, EveryScreenKeepsItsLinesAndPlacesAtEveryScale) {
             design.push_back({label != nullptr ? label->text() : QString(), control.widget->geometry()});
         }
         for (const double scale : kScales) {
-            screen->place(scale, 0);
+            screen->place({scale, 0});
             for (std::size_t i = 0; i < screen->controls().size(); ++i) {
                 const Control& control = screen->controls()[i];
                 const QRect at = control.widget->geometry();
@@ -90,12 +91,12 @@ TEST(Scaling, TextSetAtAnyScaleBreaksAsAtTheDesignSize) {
     NoHost host;
     const auto index = findScreen("INDEX")->create(host);
     const auto broken = [&](double scale, const char* text) {
-        index->place(scale, 0);
+        index->place({scale, 0});
         index->setText("Label6", text);
         index->setText("Label2", "0.666666666666667");
         const auto* label = static_cast<const QLabel*>(index->find("Label6")->widget);
         const auto* result = static_cast<const QLabel*>(index->find("Label2")->widget);
-        index->place(1.0, 0);
+        index->place({1.0, 0});
         return std::make_pair(label->text(), result->geometry());
     };
     const char* caption = "NUMBER OF DIVISIONS TO BE CUT AT ONCE";
@@ -121,6 +122,46 @@ TEST(Scaling, AWindowReturnedToASizeShowsTheSamePicture) {
         grabAt(1280, 960);
         grabAt(1024, 768);
         EXPECT_TRUE(grabAt(640, 480) == first) << entry.name;
+    }
+}
+
+// A result wider than its field shows whole, in type just small enough, at
+// every size; a text that fits again has the field's own type back.
+TEST(Scaling, AFieldShowsAllOfAResultWiderThanItself) {
+    NoHost host;
+    const auto converter = findScreen("CONVERTER")->create(host);
+    const QString wide = QStringLiteral("7.8539748429205E+15");
+    for (const double scale : {1.0, 461 / 480.0, 1061 / 480.0, 2141 / 480.0}) {
+        converter->place({scale, 0});
+        auto* area = static_cast<QLineEdit*>(converter->find("Text2")->widget);
+        const QFont own = area->font();
+        converter->setText("Text2", wide.toStdString());
+        // Inside the frame (2 pixels), Qt's margin (2) and the layout's (2), each side, and the caret.
+        const double room = area->width() - 13 * scale;
+        const double shown = QFontMetricsF(area->font()).horizontalAdvance(wide);
+        EXPECT_LE(shown, room + 1) << scale;
+        // Just enough: not a great deal smaller than the room.
+        EXPECT_GE(shown, 0.9 * room) << scale;
+        converter->setText("Text2", "3.14159");
+        EXPECT_EQ(area->font(), own) << scale;
+    }
+}
+
+// A result label that grows to the right edge of the window grows on to the
+// left: CEMENT's cubic yards start at 504 of the 640 pixels.
+TEST(Scaling, AGrowingResultStaysInsideTheWindow) {
+    NoHost host;
+    const auto cement = findScreen("CEMENT")->create(host);
+    const Control& yards = *cement->find("Label1");
+    cement->setText("Label1", "3703662963");
+    const double left = yards.design.left();
+    EXPECT_DOUBLE_EQ(left, 504);  // 7560 twips: it fits where it stands
+    cement->setText("Label1", "370366296296296296");
+    EXPECT_LE(yards.design.right(), kDesignWidth);
+    EXPECT_LT(yards.design.left(), left);
+    for (const double scale : {1.0, 1061 / 480.0}) {
+        cement->place({scale, 0});
+        EXPECT_LE(yards.widget->geometry().right() + 1, std::lround(kDesignWidth * scale)) << scale;
     }
 }
 

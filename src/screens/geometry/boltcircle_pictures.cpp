@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "layout/fonts.h"
+#include "layout/scaling.h"
 #include "screens/pictures.h"
 
 namespace kobrix {
@@ -70,8 +71,8 @@ void drawBoltCircle(QPainter& p) {
     // Centre lines through the pattern, dash-dot as on a drawing.
     QPen axisPen(kAxis, 1, Qt::DashDotLine);
     p.setPen(axisPen);
-    p.drawLine(QLineF(kCentre.x(), 26, kCentre.x(), 218));
-    p.drawLine(QLineF(62, kCentre.y(), 238, kCentre.y()));
+    drawSnappedLine(p, QLineF(kCentre.x(), 26, kCentre.x(), 218));
+    drawSnappedLine(p, QLineF(62, kCentre.y(), 238, kCentre.y()));
     p.setPen(kLettering);
     p.setFont(lettering(13));
     p.drawText(QRectF(kCentre.x() - 20, 4, 40, 20), Qt::AlignCenter, QStringLiteral("+Y"));
@@ -90,13 +91,13 @@ void drawBoltCircle(QPainter& p) {
     p.setPen(QPen(kLettering, 1.5));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(kCentre, 4, 4);
-    p.drawLine(QLineF(kCentre - QPointF(7, 0), kCentre + QPointF(7, 0)));
-    p.drawLine(QLineF(kCentre - QPointF(0, 7), kCentre + QPointF(0, 7)));
+    drawSnappedLine(p, QLineF(kCentre - QPointF(7, 0), kCentre + QPointF(7, 0)));
+    drawSnappedLine(p, QLineF(kCentre - QPointF(0, 7), kCentre + QPointF(0, 7)));
 
     // A: the angle between the holes at 0 and 45 degrees.
     p.setPen(QPen(kDimension, 1.2));
-    p.drawLine(QLineF(kCentre, onCircle(0, kBoltRadius - kHoleRadius)));
-    p.drawLine(QLineF(kCentre, onCircle(45, kBoltRadius - kHoleRadius)));
+    drawSnappedLine(p, QLineF(kCentre, onCircle(0, kBoltRadius - kHoleRadius)));
+    drawSnappedLine(p, QLineF(kCentre, onCircle(45, kBoltRadius - kHoleRadius)));
     const double arcRadius = 36;
     p.drawArc(QRectF(kCentre.x() - arcRadius, kCentre.y() - arcRadius, 2 * arcRadius, 2 * arcRadius), 45 * 16, 45 * 16);
     drawArrowHead(p, onCircle(45, arcRadius), onCircle(36, arcRadius));
@@ -115,7 +116,7 @@ void drawBoltCircle(QPainter& p) {
     const QPointF edge1 = h1 + unit * kHoleRadius;
     const QPointF edge2 = h2 - unit * kHoleRadius;
     p.setPen(QPen(kDimension, 1.2));
-    p.drawLine(QLineF(edge1, edge2));
+    drawSnappedLine(p, QLineF(edge1, edge2));
     drawArrowHead(p, edge1, edge2);
     drawArrowHead(p, edge2, edge1);
     p.setPen(kDimension);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "layout/fonts.h"
+#include "layout/scaling.h"
 #include "screens/pictures.h"
 #include "screens/threads/thread_pictures.h"
 
@@ -84,8 +85,8 @@ void drawThreeWires(QPainter& p) {
     const double topPitch = (kTopCrest + kTopRoot) / 2;
     const double bottomPitch = (kBottomCrest + kBottomRoot) / 2;
     p.setPen(QPen(kWire, 1, Qt::DashLine));
-    p.drawLine(QPointF(20, topPitch), QPointF(kRight, topPitch));
-    p.drawLine(QPointF(20, bottomPitch), QPointF(kRight, bottomPitch));
+    drawSnappedLine(p, QPointF(20, topPitch), QPointF(kRight, topPitch));
+    drawSnappedLine(p, QPointF(20, bottomPitch), QPointF(kRight, bottomPitch));
 
     QFont font(QString::fromLatin1(kFamily));
     font.setPixelSize(13);
@@ -105,10 +106,10 @@ void drawThreeWires(QPainter& p) {
 
     // Extension lines.
     p.setPen(QPen(Qt::black, 1));
-    p.drawLine(QPointF(topWireX + 4, overTop), QPointF(362, overTop));
-    p.drawLine(QPointF(bottomWire2.x() + 4, overBottom), QPointF(362, overBottom));
-    p.drawLine(QPointF(kRight + 3, kTopCrest), QPointF(326, kTopCrest));
-    p.drawLine(QPointF(kRight + 3, kBottomCrest), QPointF(326, kBottomCrest));
+    drawSnappedLine(p, QPointF(topWireX + 4, overTop), QPointF(362, overTop));
+    drawSnappedLine(p, QPointF(bottomWire2.x() + 4, overBottom), QPointF(362, overBottom));
+    drawSnappedLine(p, QPointF(kRight + 3, kTopCrest), QPointF(326, kTopCrest));
+    drawSnappedLine(p, QPointF(kRight + 3, kBottomCrest), QPointF(326, kBottomCrest));
 
     p.setBrush(Qt::black);
     arrowedLine(p, kArrows, QPointF(34, topPitch), QPointF(34, bottomPitch));

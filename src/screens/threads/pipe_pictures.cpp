@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "layout/fonts.h"
+#include "layout/scaling.h"
 #include "screens/pictures.h"
 #include "screens/threads/thread_pictures.h"
 
@@ -94,7 +95,9 @@ void drawPipe(QPainter& p) {
     p.save();
     p.setClipPath(wall);
     p.setPen(QPen(Qt::black, 1));
-    for (double x = -200; x < 640; x += 7) p.drawLine(QPointF(x, kBore), QPointF(x + 110, kOutside - 10));
+    // Hatching in whole pixels, as dark at the design size as at any other.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (double x = -200; x < 640; x += 7) drawSnappedLine(p, QPointF(x, kBore), QPointF(x + 110, kOutside - 10));
     p.restore();
     p.setPen(QPen(Qt::black, 2));
     p.setBrush(Qt::NoBrush);
@@ -117,7 +120,7 @@ void drawPipe(QPainter& p) {
     // Centre line.
     QPen centre(Qt::black, 1, Qt::DashDotLine);
     p.setPen(centre);
-    p.drawLine(QPointF(20, kAxis), QPointF(480, kAxis));
+    drawSnappedLine(p, QPointF(20, kAxis), QPointF(480, kAxis));
 
     QFont font(QString::fromLatin1(kFamily));
     font.setPixelSize(15);
@@ -126,10 +129,10 @@ void drawPipe(QPainter& p) {
 
     // Extension lines, then the dimensions.
     p.setPen(QPen(kDimension, 1));
-    p.drawLine(QPointF(kPipeEnd, 56), QPointF(kPipeEnd, 16));
-    p.drawLine(QPointF(kGaugeEnd, 56), QPointF(kGaugeEnd, 38));
-    p.drawLine(QPointF(kEffectiveEnd, crestY(kEffectiveEnd) - 4), QPointF(kEffectiveEnd, 16));
-    p.drawLine(QPointF(kPipeEnd - 4, pitchLineY(kPipeEnd)), QPointF(30, pitchLineY(kPipeEnd)));
+    drawSnappedLine(p, QPointF(kPipeEnd, 56), QPointF(kPipeEnd, 16));
+    drawSnappedLine(p, QPointF(kGaugeEnd, 56), QPointF(kGaugeEnd, 38));
+    drawSnappedLine(p, QPointF(kEffectiveEnd, crestY(kEffectiveEnd) - 4), QPointF(kEffectiveEnd, 16));
+    drawSnappedLine(p, QPointF(kPipeEnd - 4, pitchLineY(kPipeEnd)), QPointF(30, pitchLineY(kPipeEnd)));
 
     p.setPen(QPen(kDimension, 1.5));
     p.setBrush(kDimension);

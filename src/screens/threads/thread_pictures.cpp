@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "layout/fonts.h"
+#include "layout/scaling.h"
 
 namespace kobrix {
 
@@ -28,23 +29,23 @@ void outline(QPainter& p, std::span<const QPointF> points, unsigned rgb) {
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(points.data(), int(points.size()));
+    drawSnappedPolyline(p, points.data(), int(points.size()));
 }
 
 void extension(QPainter& p, QPointF from, QPointF to) {
     p.setPen(QPen(Qt::black, 1));
-    p.drawLine(from, to);
+    drawSnappedLine(p, from, to);
 }
 
 void dashed(QPainter& p, QPointF from, QPointF to) {
     QPen pen(Qt::black, 1, Qt::DashLine);
     p.setPen(pen);
-    p.drawLine(from, to);
+    drawSnappedLine(p, from, to);
 }
 
 void dimension(QPainter& p, QPointF from, QPointF to) {
     p.setPen(QPen(Qt::black, 1));
-    p.drawLine(from, to);
+    drawSnappedLine(p, from, to);
     const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
     if (length == 0) return;
     const QPointF along((to.x() - from.x()) / length, (to.y() - from.y()) / length);
@@ -53,7 +54,7 @@ void dimension(QPainter& p, QPointF from, QPointF to) {
     constexpr double kHalfWidth = 2.5;
     // A span too short for two arrowheads gets them outside, pointing in.
     const bool outside = length < 2 * kHead + 6;
-    if (outside) p.drawLine(from - along * (kHead + 6), to + along * (kHead + 6));
+    if (outside) drawSnappedLine(p, from - along * (kHead + 6), to + along * (kHead + 6));
     p.setBrush(Qt::black);
     p.setPen(Qt::NoPen);
     for (const auto& [tip, inward] : {std::pair{from, along}, std::pair{to, -along}}) {
@@ -97,7 +98,7 @@ void arrowHead(QPainter& p, ArrowHeads heads, QPointF tip, QPointF from) {
 }  // namespace
 
 void arrowedLine(QPainter& p, ArrowHeads heads, QPointF a, QPointF b) {
-    p.drawLine(a, b);
+    drawSnappedLine(p, a, b);
     arrowHead(p, heads, a, b);
     arrowHead(p, heads, b, a);
 }

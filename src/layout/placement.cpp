@@ -1,0 +1,57 @@
+#include "layout/placement.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+
+#include "layout/fonts.h"
+#include "layout/screen.h"
+
+namespace kobrix {
+
+LinePlace placeLine(const ControlRow& row, int penWidth, double scale) {
+    // Its ends where the design size draws it, on whole pixels, magnified.
+    const int designWidth = std::max(1, penWidth);
+    const auto end = [&](std::int64_t x, std::int64_t y) {
+        return scaledPoint(
+            {snappedCentre(designPixels(twips(x)), designWidth), snappedCentre(designPixels(twips(y)), designWidth)},
+            scale);
+    };
+    const QPointF from = end(row.geometry.a, row.geometry.b);
+    const QPointF to = end(row.geometry.c, row.geometry.d);
+    // Room around the pen: the design's, magnified, and never less than a pixel beyond the pen.
+    const double pad = std::max((std::ceil(penWidth / 2.0) + 1) * scale, std::ceil(penWidth * scale / 2.0) + 1);
+    const QRect box = QRectF(from, to).normalized().adjusted(-pad, -pad, pad, pad).toAlignedRect();
+    return {box, from - box.topLeft(), to - box.topLeft()};
+}
+
+void fitFieldType(QLineEdit& field, const Control& control, double scale) {
+    // The room for text at the design size: the field less its sunken
+    // frame, the two pixels Qt keeps inside it and the two the layout adds,
+    // on each side, and the caret's pixel.
+    constexpr double kInside = 2 * (2 + 2 + 2) + 1;
+    const double room = control.design.width() - kInside;
+    const QString text = field.text();
+    const double wide = text.isEmpty() ? 0 : QFontMetricsF(scaledFont(control.face, 1.0)).horizontalAdvance(text);
+    TypeFace face = control.face;
+    if (wide > room && room > 0) face.points *= room / wide;
+    const QFont font = scaledFont(face, scale);
+    if (field.font() != font) field.setFont(font);
+}
+
+void placeField(QLineEdit& field, const Control& control, double scale) {
+    fitFieldType(field, control, scale);
+    // A field keeps two pixels of the design between its frame and its
+    // text; Qt keeps two pixels at every size, the rest is added here.
+    const int margin = std::max(0, scaled(2, scale) - 2);
+    field.setTextMargins(margin, 0, margin, 0);
+    // The caret's width is asked of the style only when the style changes.
+    QEvent restyled(QEvent::StyleChange);
+    QCoreApplication::sendEvent(&field, &restyled);
+}
+
+}  // namespace kobrix

@@ -1,0 +1,142 @@
+// The scaling rule itself: how the design fits a window, where its boxes and
+// lines fall on the pixels, and how a bevel's lines are snapped. Each row is
+// worked out by hand from the rule: the largest scale that fits, centred
+// across, the design's whole pixels magnified.
+
+#include <QImage>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include "layout/scaling.h"
+#include "shell/registry.h"
+#include "support.h"
+
+namespace kobrix {
+namespace {
+
+TEST(ScalingRule, TheDesignFitsTheWindowCentredAcrossAtTheTop) {
+    struct Case {
+        int width, height;
+        double scale;
+        int offsetX;
+    };
+    const Case cases[] = {
+        {640, 480, 1.0, 0},               // the design size itself
+        {1280, 960, 2.0, 0},              // twice it
+        {640, 461, 461 / 480.0, 13},      // a title bar less: (640 - 614.67) / 2 = 12.67
+        {1920, 1061, 1061 / 480.0, 253},  // (1920 - 1414.67) / 2 = 252.67
+        {1280, 480, 1.0, 320},            // wide: the height decides, the rest split
+        {640, 960, 1.0, 0},               // tall: the width decides, the design at the top
+        {3840, 2141, 2141 / 480.0, 493},  // (3840 - 2854.67) / 2 = 492.67
+    };
+    for (const Case& c : cases) {
+        const Fit fit = fitFor(c.width, c.height);
+        EXPECT_DOUBLE_EQ(fit.scale, c.scale) << c.width << "x" << c.height;
+        EXPECT_EQ(fit.offsetX, c.offsetX) << c.width << "x" << c.height;
+        EXPECT_EQ(fit.offsetY, 0) << c.width << "x" << c.height;
+    }
+}
+
+// A box is the design's box in whole design pixels, its edges magnified on
+// the grid of the design area (a whole number of pixels each way).
+TEST(ScalingRule, BoxesFallOnTheDesignAreasPixels) {
+    struct Case {
+        QRectF design;
+        double scale;
+        QRect expected;
+    };
+    const double s1061 = 1061 / 480.0;  // the area 1415 x 1061: 2.2109375 across, 2.2104167 down
+    const Case cases[] = {
+        {{10, 20, 30, 40}, 1.0, {10, 20, 30, 40}},
+        {{10.4, 19.6, 29.7, 40.2}, 1.0, {10, 20, 30, 40}},  // the design size rounds each part
+        {{10, 20, 30, 40}, 2.0, {20, 40, 60, 80}},
+        // 544 x 2.2109375 = 1202.75 -> 1203; 624 -> 1379.63 -> 1380; 32 x 2.2104167 = 70.73 -> 71; 64 -> 141.47
+        {{543.67, 32, 80.33, 32}, s1061, {1203, 71, 177, 70}},
+        // 640 x 941, the area 1255 x 941: 448 x 1.9609375 = 878.5, half way: the pixel from
+        // 878 to 879 has its middle on the edge and shows what lies before it, so 879;
+        // 512 -> 1004; 32 x 1.9604167 = 62.73 -> 63, 64 -> 125.47 -> 125
+        {{448, 32, 64, 32}, 941 / 480.0, {879, 63, 125, 62}},
+        // at 0.96 (640 x 461): the area 615 x 461; 100 x 0.9609 = 96.09 -> 96, 200 -> 192.19 -> 192
+        {{100, 100, 100, 100}, 461 / 480.0, {96, 96, 96, 96}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(scaledBox(c.design, c.scale), c.expected) << c.scale;
+    }
+    // Two boxes that touch at the design size touch at every size.
+    for (const double scale : {0.96, 1.21, 1.5625, 1.96, s1061, 2.96, 4.46}) {
+        const QRect left = scaledBox({100, 50, 33.4, 20}, scale);
+        const QRect right = scaledBox({133.4, 50, 40, 20}, scale);
+        EXPECT_EQ(left.right() + 1, right.left()) << scale;
+    }
+}
+
+// A bevel's line k lies k to k + 1 design pixels from its edge on every side,
+// rounded the same way from each end.
+TEST(ScalingRule, BevelLinesAreAsWideOnEverySide) {
+    struct Case {
+        int designLength, length;
+        double scale;
+        int edges[4];  // edges 0, 1, 2 from the start, then edge designLength - 1 from the end
+    };
+    const Case cases[] = {
+        {75, 75, 1.0, {0, 1, 2, 74}},
+        {75, 150, 2.0, {0, 2, 4, 148}},
+        // 2.21: lines of 2.21 -> edges 2 and 4 (4.42), from the end 166 - 2 = 164
+        {75, 166, 2.21, {0, 2, 4, 164}},
+        // 4.46: 4.46 -> 4, 8.92 -> 9; from the end 334 - 4 = 330
+        {75, 334, 4.46, {0, 4, 9, 330}},
+        // 0.96: 0.96 -> 1, 1.92 -> 2; from the end 72 - 1 = 71
+        {75, 72, 0.96, {0, 1, 2, 71}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(snappedEdge(0, c.designLength, c.length, c.scale), c.edges[0]) << c.scale;
+        EXPECT_EQ(snappedEdge(1, c.designLength, c.length, c.scale), c.edges[1]) << c.scale;
+        EXPECT_EQ(snappedEdge(2, c.designLength, c.length, c.scale), c.edges[2]) << c.scale;
+        EXPECT_EQ(snappedEdge(c.designLength - 1, c.designLength, c.length, c.scale), c.edges[3]) << c.scale;
+        EXPECT_EQ(snappedEdge(c.designLength, c.designLength, c.length, c.scale), c.length) << c.scale;
+        // The first and the last line alike.
+        const int first = snappedEdge(1, c.designLength, c.length, c.scale);
+        const int last = c.length - snappedEdge(c.designLength - 1, c.designLength, c.length, c.scale);
+        EXPECT_EQ(first, last) << c.scale;
+    }
+}
+
+// A level or upright line covers whole pixels: an odd width centred on a
+// pixel's middle, an even one on a pixel's edge.
+TEST(ScalingRule, LinesAreMovedOntoWholePixels) {
+    struct Case {
+        double coordinate;
+        int width;
+        double centre;
+    };
+    const Case cases[] = {
+        {30.0, 1, 30.5},  // on a pixel's edge: one pixel, 30
+        {30.9, 1, 30.5}, {30.5, 1, 30.5}, {30.4, 2, 30.0}, {30.6, 2, 31.0}, {66.3, 3, 66.5},  // pixels 65 to 67
+        {-0.2, 1, -0.5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(snappedCentre(c.coordinate, c.width), c.centre) << c.coordinate << " " << c.width;
+    }
+}
+
+// A level line of the layout covers the pixels of its design pixels on the
+// grid: TRIANGLE's Line1, 2 pixels wide at y = 192 (2880 twips), covers
+// design rows 191 and 192, which at 1920 x 1061 (2.2104167 down) are device
+// rows 191 x 2.2104 = 422.19 -> 422 to 193 x 2.2104 = 426.61 -> 427.
+TEST(ScalingRule, ALevelLineCoversItsDesignPixelsOnTheGrid) {
+    test::NoHost host;
+    const auto triangle = findScreen("TRIANGLE")->create(host);
+    const Fit fit = fitFor(1920, 1061);
+    triangle->resize(1920, 1061);
+    triangle->place(fit);
+    const QImage shown = triangle->grab().toImage();
+    const int x = fit.offsetX + 300 * 1415 / 640;
+    const auto yellow = [&](int y) { return (shown.pixel(x, y) & 0xFFFFFF) == 0xFFFF00; };
+    EXPECT_FALSE(yellow(421));
+    for (int y = 422; y < 427; ++y) EXPECT_TRUE(yellow(y)) << y;
+    EXPECT_FALSE(yellow(427));
+}
+
+}  // namespace
+}  // namespace kobrix
