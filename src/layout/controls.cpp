@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "layout/accessible_names.h"
+#include "layout/scaling.h"
 #include "layout/widgets.h"
 
 namespace kobrix {
@@ -155,6 +156,11 @@ constexpr bool inKindOrder() {
 static_assert(inKindOrder(), "every kind of control has its maker, in the order of the kinds");
 
 }  // namespace
+
+QRectF storedBox(const ControlRow& row) {
+    return {designPixels(twips(row.geometry.a)), designPixels(twips(row.geometry.b)),
+            designPixels(twips(row.geometry.c)), designPixels(twips(row.geometry.d))};
+}
 
 void setColours(QWidget* widget, std::initializer_list<Colour> colours) {
     QPalette palette = widget->palette();

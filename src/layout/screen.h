@@ -159,10 +159,7 @@ private:
     void orderFocus();
     void decideAtDesignSize();
     void placeControl(const Control& control);
-    void placeLabel(const Control& control, QRect box);
-    void decideLabel(Control& control) const;
     void decideList(Control& control) const;
-    bool crossesNewLine(const Control& label, const QRectF& from, const QRectF& to) const;
 
     const ScreenLayout& layout_;
     ScreenHost& host_;

@@ -1,0 +1,35 @@
+#pragma once
+
+// Fitting a label's text into its box: its lines, its growth and the bound
+// that lets another scale skip measuring it are decided once, at the design
+// size; at every scale it is only drawn, taking the pixel a caption may need.
+
+#include <QRect>
+#include <QRectF>
+
+#include <vector>
+
+#include "layout/screen.h"
+
+namespace kobrix {
+
+class LabelFit {
+public:
+    // For the labels among `controls`, the controls of one screen.
+    explicit LabelFit(const std::vector<Control>& controls) : controls_(controls) {}
+
+    // Decides `label`'s lines and box at the design size.
+    void decide(Control& label) const;
+
+    // Places `label` in `box`, its box at `scale`.
+    static void place(const Control& label, QRect box, double scale);
+
+private:
+    // Whether growing `label` from `from` to `to` takes it across a line,
+    // shape or frame edge that `from` was drawn clear of.
+    bool crossesNewLine(const Control& label, const QRectF& from, const QRectF& to) const;
+
+    const std::vector<Control>& controls_;
+};
+
+}  // namespace kobrix
