@@ -7,25 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "shell/shell.h"
+#include "support.h"
 
 namespace kobrix {
 namespace {
 
-class Keyboard : public ::testing::Test {
-protected:
-    void SetUp() override {
-        shell.start();
-        shell.window().show();
-        shell.window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.window()));
-    }
-    QWidget* control(std::string_view screen, std::string_view name) {
-        return shell.screen(screen)->find(name)->widget;
-    }
-
-    bool ended = false;
-    Shell shell{{.onEnd = [this] { ended = true; }, .openPrinter = nullptr}};
-};
+using Keyboard = test::ShownProgram;
 
 TEST_F(Keyboard, FocusStartsAtTheLowestTabPositionAndEnterPresses) {
     EXPECT_EQ(QApplication::focusWidget(), control("START", "Command1"));

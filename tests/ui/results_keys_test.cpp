@@ -22,17 +22,8 @@
 namespace kobrix {
 namespace {
 
-class ResultsAndKeys : public ::testing::Test {
+class ResultsAndKeys : public test::ShownProgram {
 protected:
-    void SetUp() override {
-        shell.start();
-        shell.window().show();
-        shell.window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.window()));
-    }
-    QWidget* control(std::string_view screen, std::string_view name) {
-        return shell.screen(screen)->find(name)->widget;
-    }
     // Eight holes of 0.5 on a 5-inch circle: 45 degrees apart, and a wall of
     // 5 sin 22.5 - 0.5 = 1.9134 - 0.5 = 1.4134 between neighbours.
     void calculateBoltCircle() {
@@ -44,8 +35,6 @@ protected:
         control("BOLTCIRCLE", "Text2")->setFocus();
         QTest::keyClick(control("BOLTCIRCLE", "Text2"), Qt::Key_Return);
     }
-
-    Shell shell{{.onEnd = [] {}, .openPrinter = nullptr}};
 };
 
 TEST_F(ResultsAndKeys, EnterInAFieldPressesTheButtonOfItsGroup) {

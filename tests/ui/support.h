@@ -5,6 +5,9 @@
 // fails the test that was running; so does a box that is not the program's.
 
 #include <QMessageBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -15,6 +18,7 @@
 
 #include "driver/driver.h"
 #include "layout/screen.h"
+#include "shell/shell.h"
 
 // A text as a failed expectation shows it: the letters, not QString's UTF-16
 // units one by one. (Found by argument-dependent lookup, so it lives beside
@@ -22,6 +26,24 @@
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace kobrix::test {
+
+// The program's window shown and active, with START on top, as a user meets
+// it; `ended` once the program would end.
+class ShownProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shell.start();
+        shell.window().show();
+        shell.window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.window()));
+    }
+    QWidget* control(std::string_view screen, std::string_view name) {
+        return shell.screen(screen)->find(name)->widget;
+    }
+
+    bool ended = false;
+    Shell shell{{.onEnd = [this] { ended = true; }, .openPrinter = nullptr}};
+};
 
 // Shows nothing, ends nothing and has no printer.
 class NoHost : public ScreenHost {
