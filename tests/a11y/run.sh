@@ -40,16 +40,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of its own: Xvfb picks a free number and writes it to the pipe.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; }
-    sleep 0.1
-done
-[ -s "$scratch/display" ] || fail "Xvfb gave no display number within 10 s"
-export DISPLAY=":$(head -n1 "$scratch/display")"
+# A display of its own.
+# shellcheck source=tests/lib/display.sh
+source "$here/../lib/display.sh"
+start_display "$scratch"
+xvfb_pid=$display_pid
 
 # Qt speaks AT-SPI only when assistive technology is on; no desktop is here to turn it on.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
