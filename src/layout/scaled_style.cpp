@@ -159,13 +159,19 @@ void showOnGrid(const QImage& design, QImage& shown, const QRect& part, QPointF 
     const auto under = [](int pixel, double first, double step, int low, int high) {
         return std::clamp(static_cast<int>(std::floor(first + (pixel + 0.5) / step)), low, high);
     };
+    // Every row takes its pixels from the same columns: worked out once.
+    const int firstX = std::max(0, left);
+    const int endX = std::min(shown.width(), right);
+    if (endX <= firstX) return;
+    std::vector<int> columns(static_cast<std::size_t>(endX - firstX));
+    for (int x = firstX; x < endX; ++x) {
+        columns[static_cast<std::size_t>(x - firstX)] = under(x, start.x(), grid.x(), inside.left(), inside.right());
+    }
     for (int y = std::max(0, top); y < std::min(shown.height(), bottom); ++y) {
         const int row = under(y, start.y(), grid.y(), inside.top(), inside.bottom());
         const auto* from = reinterpret_cast<const QRgb*>(design.constScanLine(row));
-        auto* to = reinterpret_cast<QRgb*>(shown.scanLine(y));
-        for (int x = std::max(0, left); x < std::min(shown.width(), right); ++x) {
-            to[x] = from[under(x, start.x(), grid.x(), inside.left(), inside.right())];
-        }
+        auto* to = reinterpret_cast<QRgb*>(shown.scanLine(y)) + firstX;
+        for (const int column : columns) *to++ = from[column];
     }
 }
 
