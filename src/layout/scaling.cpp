@@ -96,12 +96,23 @@ void drawSnappedPolyline(QPainter& painter, const QPointF* points, int count) {
     // In the design area's pixels: where the widget lies, how large they are.
     const QPointF corner = designCorner(widget);
     const QPointF grid = designGrid(widget);
-    const double width = std::max(1.0, pen.widthF()) * magnified;
-    const int designWidth = std::max(1, static_cast<int>(std::lround(width / std::max(grid.x(), grid.y()))));
+    const double penWidth = std::max(1.0, pen.widthF());
+    const double width = penWidth * magnified;
+    // How many of the design's pixels a line is wide across, each way: the
+    // painter's own magnification that way over the design area's grid, so
+    // that a picture stretched unevenly keeps each line's own width, and a
+    // width of one and a half is two pixels at every size, not two at one and
+    // one at another where the grid's rounding tips the quotient below a half.
+    const bool turned = std::abs(toWidget.m12()) > 1e-9 || std::abs(toWidget.m21()) > 1e-9;
+    const auto designWidthAcross = [&](double magnifiedAcross, double step) {
+        return std::max(1,
+                        static_cast<int>(std::lround(penWidth * (turned ? magnified : magnifiedAcross) / step + 1e-6)));
+    };
     // A level or upright line covers the pixels of the design's pixels it
     // covers at the design size, on the design area's grid: its middle and
     // its width across, in the widget's pixels.
-    const auto across = [&](double at, double origin, double step) {
+    const auto across = [&](double at, double origin, double step, double magnifiedAcross) {
+        const int designWidth = designWidthAcross(magnifiedAcross, step);
         const double middle = snappedCentre(origin + at / step, designWidth);
         const int low = scaled(middle - designWidth / 2.0, step);
         const int high = scaled(middle + designWidth / 2.0, step);
@@ -115,12 +126,12 @@ void drawSnappedPolyline(QPainter& painter, const QPointF* points, int count) {
         QPointF to = toWidget.map(points[i]);
         double lineWidth = width;
         if (std::abs(from.y() - to.y()) < 1e-6) {
-            const auto [middle, pixels] = across(from.y(), corner.y(), grid.y());
+            const auto [middle, pixels] = across(from.y(), corner.y(), grid.y(), std::abs(toWidget.m22()));
             from.setY(middle);
             to.setY(middle);
             lineWidth = pixels;
         } else if (std::abs(from.x() - to.x()) < 1e-6) {
-            const auto [middle, pixels] = across(from.x(), corner.x(), grid.x());
+            const auto [middle, pixels] = across(from.x(), corner.x(), grid.x(), std::abs(toWidget.m11()));
             from.setX(middle);
             to.setX(middle);
             lineWidth = pixels;

@@ -365,21 +365,27 @@ void PictureWidget::paintEvent(QPaintEvent*) {
         if (stretched_) {
             painter.scale(width() / double(art_->width), height() / double(art_->height));
         } else {
-            // A bordered picture sits in the middle of its frame.
-            const QRect inside = border_ ? rect() - gridBorder(*this, 1) : rect();
-            if (border_) {
-                painter.translate(inside.left() + std::max(0.0, (inside.width() - art_->width * scale_) / 2),
-                                  inside.top() + std::max(0.0, (inside.height() - art_->height * scale_) / 2));
-            }
-            // On the design area's own pixel grid, as the boxes are; a
-            // picture as large as the room in its box fills it to the pixel,
-            // so that its edges are as sharp as the box's.
-            const QPointF grid = scaledPoint({1, 1}, scale_);
-            const auto filling = [](double stretch, int room, int art) {
-                return std::abs(art * stretch - room) < 1 ? room / double(art) : stretch;
+            // On the design area's own pixel grid, as the boxes are: the
+            // picture's edges where the design's pixels put them, from the
+            // widget's design edges (a bordered picture in the middle of its
+            // frame, a whole pixel from it at least), each at a whole pixel
+            // so that they are as sharp as the box's.
+            const QPointF grid = designGrid(this);
+            const QPointF corner = designCorner(this);
+            const auto place = [&](double from, int length, double step, int art) {
+                // A picture as large as the room in its box fills it to the pixel.
+                if (!border_) return std::pair{0.0, std::abs(art * step - length) < 1 ? length : art * step};
+                const double near = std::round(from);
+                const double room = std::round(from + length / step) - near - 2;
+                const double start = near + 1 + std::max(0.0, std::floor((room - art) / 2));
+                const int origin = static_cast<int>(std::lround(from * step));
+                return std::pair{double(scaled(start, step) - origin),
+                                 double(scaled(start + art, step) - scaled(start, step))};
             };
-            painter.scale(filling(grid.x(), inside.width(), art_->width),
-                          filling(grid.y(), inside.height(), art_->height));
+            const auto [left, wide] = place(corner.x(), width(), grid.x(), art_->width);
+            const auto [top, high] = place(corner.y(), height(), grid.y(), art_->height);
+            painter.translate(left, top);
+            painter.scale(wide / art_->width, high / art_->height);
         }
         painter.setClipRect(QRectF(0, 0, art_->width, art_->height), Qt::IntersectClip);
         art_->draw(painter);

@@ -138,5 +138,24 @@ TEST(ScalingRule, ALevelLineCoversItsDesignPixelsOnTheGrid) {
     EXPECT_FALSE(yellow(427));
 }
 
+// A line's width in design pixels is the same at every size: the pipe's
+// A dimension, 1.5 pixels wide at x = 38, covers design columns 37 and 38.
+// At 640 x 461 (0.9604 down, the design area 615 wide: 0.9609375 a design
+// pixel, 13 in) they are device columns 37 x 0.9609 = 35.56 -> 36 to
+// 39 x 0.9609 = 37.48 -> 37: one column, 13 + 36 = 49, wholly blue.
+TEST(ScalingRule, ALineIsAsManyDesignPixelsWideAtEverySize) {
+    test::NoHost host;
+    const auto pipe = findScreen("pipe")->create(host);
+    const Fit fit = fitFor(640, 461);
+    ASSERT_EQ(fit.offsetX, 13);
+    pipe->resize(640, 461);
+    pipe->place(fit);
+    const QImage shown = pipe->grab().toImage();
+    const int y = 200 * 461 / 480;
+    EXPECT_EQ(shown.pixel(48, y) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(shown.pixel(49, y) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(shown.pixel(50, y) & 0xFFFFFF, 0xFFFFFFu);
+}
+
 }  // namespace
 }  // namespace kobrix

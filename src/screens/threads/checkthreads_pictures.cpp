@@ -77,9 +77,14 @@ void drawThreeWires(QPainter& p) {
     addProfile(body, bottomFirstRoot, kBottomCrest, kBottomRoot, true);
     body.lineTo(kLeft, kBottomCrest);
     body.closeSubpath();
-    p.setPen(QPen(kThreadEdge, 1.5));
+    p.setPen(Qt::NoPen);
     p.setBrush(kThread);
     p.drawPath(body);
+    // Its edge: the level and upright sides in whole pixels, as dark at one size as at another.
+    p.setPen(QPen(kThreadEdge, 1.5));
+    p.setBrush(Qt::NoBrush);
+    const QPolygonF edge = body.toFillPolygon();
+    drawSnappedPolyline(p, edge.constData(), int(edge.size()));
 
     // Pitch lines, halfway down the flanks.
     const double topPitch = (kTopCrest + kTopRoot) / 2;

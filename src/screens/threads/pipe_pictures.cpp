@@ -80,16 +80,18 @@ void drawPipe(QPainter& p) {
     p.fillRect(QRectF(0, 0, 640, 480), Qt::white);
 
     // The wall: thread on the outside, bore on the inside, broken off at the right.
-    QPainterPath wall;
     const QPolygonF profile = threadProfile();
-    wall.moveTo(kPipeEnd, kBore);
-    wall.lineTo(kPipeEnd, rootY(kPipeEnd));
+    QPolygonF outer;
+    outer << QPointF(kPipeEnd, kBore) << QPointF(kPipeEnd, rootY(kPipeEnd));
     for (const QPointF& point : profile) {
-        if (point.x() < kPipeRight - 30) wall.lineTo(point);
+        if (point.x() < kPipeRight - 30) outer << point;
     }
-    wall.lineTo(kPipeRight - 30, kOutside);
-    wall.lineTo(kPipeRight, kOutside);
-    wall.cubicTo(kPipeRight - 12, 130, kPipeRight + 12, 170, kPipeRight, kBore);
+    outer << QPointF(kPipeRight - 30, kOutside) << QPointF(kPipeRight, kOutside);
+    QPainterPath breakLine(QPointF(kPipeRight, kOutside));
+    breakLine.cubicTo(kPipeRight - 12, 130, kPipeRight + 12, 170, kPipeRight, kBore);
+    QPainterPath wall;
+    wall.addPolygon(outer);
+    wall.connectPath(breakLine);
     wall.closeSubpath();
 
     p.save();
@@ -99,23 +101,26 @@ void drawPipe(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, false);
     for (double x = -200; x < 640; x += 7) drawSnappedLine(p, QPointF(x, kBore), QPointF(x + 110, kOutside - 10));
     p.restore();
+    // The outline: its level and upright sides in whole pixels.
     p.setPen(QPen(Qt::black, 2));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(wall);
+    drawSnappedPolyline(p, outer.constData(), int(outer.size()));
+    p.drawPath(breakLine);
+    drawSnappedLine(p, QPointF(kPipeRight, kBore), outer.front());
 
     // The ring gauge screwed on by hand, flush with the pipe end.
-    QPainterPath gauge;
-    gauge.moveTo(kPipeEnd, 60);
-    gauge.lineTo(kGaugeEnd, 60);
-    gauge.lineTo(kGaugeEnd, surfaceY(profile, kGaugeEnd));
+    QPolygonF gauge;
+    gauge << QPointF(kPipeEnd, 60) << QPointF(kGaugeEnd, 60) << QPointF(kGaugeEnd, surfaceY(profile, kGaugeEnd));
     for (auto it = profile.crbegin(); it != profile.crend(); ++it) {
-        if (it->x() <= kGaugeEnd && it->x() >= kPipeEnd) gauge.lineTo(*it);
+        if (it->x() <= kGaugeEnd && it->x() >= kPipeEnd) gauge << *it;
     }
-    gauge.lineTo(kPipeEnd, rootY(kPipeEnd));
-    gauge.closeSubpath();
+    gauge << QPointF(kPipeEnd, rootY(kPipeEnd)) << gauge.front();
+    p.setPen(Qt::NoPen);
     p.setBrush(kGauge);
+    p.drawPolygon(gauge);
+    // Its outline's level and upright sides in whole pixels, as dark at one size as at another.
     p.setPen(QPen(Qt::black, 1.5));
-    p.drawPath(gauge);
+    drawSnappedPolyline(p, gauge.constData(), int(gauge.size()));
 
     // Centre line.
     QPen centre(Qt::black, 1, Qt::DashDotLine);
