@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include <array>
 #include <cstddef>
@@ -94,6 +95,10 @@ QWidget* makeCombo(const Making& m) {
 QWidget* makeList(const Making& m) {
     const Look& look = m.look();
     auto* list = new EntryList(&m.screen);
+    // Its scroll bars are the screen's, as every scroll bar is: a trough
+    // checkered on the screen's colour, not on the list's white.
+    list->verticalScrollBar()->setPalette(m.screen.palette());
+    list->horizontalScrollBar()->setPalette(m.screen.palette());
     // The blank below the last whole entry is the list's own white.
     setColours(list, {{QPalette::Window, look.back.value_or(kWhite)},
                       {QPalette::Base, look.back.value_or(kWhite)},

@@ -4,10 +4,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,26 @@ TEST_F(HoleListEntries, AScreenReaderFindsAListOfTheEntries) {
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->text(QAccessible::Name).toStdString(), kFourHoles[i]) << i;
     }
+}
+
+// A long list's scroll bar has the checkered trough of every scroll bar, on
+// the screen's colour, not the list's white.
+TEST_F(HoleListEntries, ItsScrollBarLooksAsTheScreensOwnDo) {
+    screen->setText("Text1", "40");
+    screen->setText("Text2", "10");
+    screen->setText("Text3", "1");
+    clickOn("Command1");
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible(); }));
+    const QImage picture = bar->grab().toImage();
+    // The thumb is at the top: below the middle lies trough.
+    std::set<QRgb> colours;
+    for (int y = picture.height() * 6 / 10; y < picture.height() * 8 / 10; ++y) {
+        for (int x = 0; x < picture.width(); ++x) colours.insert(picture.pixel(x, y) & 0xFFFFFF);
+    }
+    const QRgb ground = screen->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
+    EXPECT_TRUE(colours.contains(ground)) << std::hex << ground;
+    EXPECT_TRUE(colours.contains(0xFFFFFF));
 }
 
 }  // namespace
