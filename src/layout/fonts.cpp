@@ -3,9 +3,12 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QResource>
 #include <QScreen>
+#include <QStringList>
 #include <QTextLayout>
 
 #include <fontconfig/fontconfig.h>
@@ -104,6 +107,59 @@ QString breakLines(const QString& text, const QFont& font, double width, double*
     }
     layout.endLayout();
     return lines;
+}
+
+void drawLinesAsDesigned(QPainter& painter, const QRectF& area, int flags, const QString& text, const QFont& design,
+                         double scale) {
+    // Where the design size puts each line, as Qt sets lines of one type:
+    // the first at the top, each other the type's height and its leading
+    // below the last, on a whole pixel; the block then placed in the area as
+    // `flags` say.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QFontMetricsF designMetrics(design);
+    std::vector<double> tops;
+    tops.reserve(static_cast<std::size_t>(lines.size()));
+    double height = -designMetrics.leading();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        height = std::ceil(height + designMetrics.leading());
+        tops.push_back(height);
+        height += designMetrics.ascent() + designMetrics.descent();
+    }
+    const double room = area.height() / scale;
+    double below = 0;
+    if (flags & Qt::AlignBottom) {
+        below = room - height;
+    } else if (flags & Qt::AlignVCenter) {
+        below = (room - height) / 2;
+    }
+    // Each line on its baseline at the design size (where the design size
+    // draws it, on a whole pixel), magnified, on a whole pixel; its letters
+    // in the type of this scale, whose widths are the design's magnified.
+    const QFontMetricsF metrics(painter.font());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        const double atDesign = std::round(below + tops[static_cast<std::size_t>(i)] + designMetrics.ascent());
+        const double baseline = area.top() + std::round(atDesign * scale);
+        double x = area.left();
+        if (flags & Qt::AlignRight) {
+            x = area.left() + area.width() - metrics.horizontalAdvance(line);
+        } else if (flags & Qt::AlignHCenter) {
+            x = area.left() + (area.width() - metrics.horizontalAdvance(line)) / 2;
+        }
+        painter.drawText(QPointF(x, baseline), line);
+    }
+}
+
+void drawAsDesigned(QPainter& painter, const QRectF& area, int flags, const QString& text, const QFont& design,
+                    double scale) {
+    if (scale == 1.0) {
+        painter.save();
+        painter.setFont(design);
+        painter.drawText(area, flags, text);
+        painter.restore();
+        return;
+    }
+    drawLinesAsDesigned(painter, area, flags, text, design, scale);
 }
 
 }  // namespace kobrix

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QFont>
+#include <QRectF>
 #include <QString>
 
 #include "layout/look.h"
+
+class QPainter;
 
 namespace kobrix {
 
@@ -31,5 +34,18 @@ QFont scaledFont(const TypeFace& face, double scale);
 // the paragraph (a line measured alone may differ by the kerning of its last
 // letter with the blank it broke at).
 QString breakLines(const QString& text, const QFont& font, double width, double* widest = nullptr);
+
+// Draws `text` in `area` (the painter's pixels) with `flags` as the design
+// size sets it in `design`, its type there, magnified `scale` times: every
+// line on its design baseline and so the pitch between lines that of the
+// design size, in the painter's font (the type at this scale, whose widths
+// are the design's magnified), so that a caption or paragraph takes the same
+// room at every size. At the design size, Qt's own drawing of the text.
+void drawAsDesigned(QPainter& painter, const QRectF& area, int flags, const QString& text, const QFont& design,
+                    double scale);
+// The same at any scale without Qt's own drawing at the design size, which it
+// matches there.
+void drawLinesAsDesigned(QPainter& painter, const QRectF& area, int flags, const QString& text, const QFont& design,
+                         double scale);
 
 }  // namespace kobrix

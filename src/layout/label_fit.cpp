@@ -99,6 +99,7 @@ void LabelFit::place(const Control& control, QRect box, double scale) {
         label->setBorder(border, (insets - QMarginsF(border, border, border, border)).toMargins());
     }
     if (label->text() != control.shown) label->setText(control.shown);
+    label->setDesignFont(scaledFont(control.face, 1.0));
     // Type at another size is not exactly as much wider as the layout: a
     // caption that would lose the edge of a letter to that takes the pixel it
     // needs (its size shows nowhere).

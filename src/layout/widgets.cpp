@@ -86,10 +86,15 @@ void WrappingButton::paintEvent(QPaintEvent*) {
         lines_ =
             designSize_.isEmpty() ? text() : breakLines(text(), designFont_, designSize_.width() - 2 * designMargin());
     }
-    const int margin = scaled(designMargin(), drawingScale(this));
+    const double scale = drawingScale(this);
+    const int margin = scaled(designMargin(), scale);
     const QRect area = rect().adjusted(margin, 0, -margin, 0);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(area, Qt::AlignCenter, lines_);
+    if (designSize_.isEmpty()) {
+        painter.drawText(area, Qt::AlignCenter, lines_);
+    } else {
+        drawAsDesigned(painter, area, Qt::AlignCenter, lines_, designFont_, scale);
+    }
 }
 
 void TextLabel::setBorder(int width, QMargins padding) {
@@ -99,7 +104,18 @@ void TextLabel::setBorder(int width, QMargins padding) {
 }
 
 void TextLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    const double scale = drawingScale(this);
+    // Text that can be selected is drawn by Qt's own text control; text with
+    // an ampersand may show a mnemonic: both as Qt draws them.
+    if (scale == 1.0 || !designFont_ || (textInteractionFlags() & Qt::TextSelectableByMouse) || !isEnabled() ||
+        text().contains(QLatin1Char('&'))) {
+        QLabel::paintEvent(event);
+    } else {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        drawAsDesigned(painter, contentsRect(), int(QStyle::visualAlignment(layoutDirection(), alignment())), text(),
+                       *designFont_, scale);
+    }
     if (border_ <= 0) return;
     QPainter painter(this);
     drawGridBorder(painter, *this, 1, Qt::black);

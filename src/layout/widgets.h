@@ -5,8 +5,10 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
+
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 #include <string_view>
 #include <utility>
@@ -48,12 +50,15 @@ public:
     // The border and the room between it and the text, in pixels at the current scale.
     void setBorder(int width, QMargins padding);
     bool hasBorder() const { return border_ > 0; }
+    // Its type at the design size: its text is set as there at every scale.
+    void setDesignFont(const QFont& font) { designFont_ = font; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     int border_ = 0;
+    std::optional<QFont> designFont_;
 };
 
 // A list box of one-line entries, kept as plain strings rather than one item
