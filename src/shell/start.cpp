@@ -3,12 +3,18 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QTransform>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "layout/fonts.h"
+#include "layout/scaling.h"
 #include "screens/screens.h"
 
 namespace kobrix {
@@ -17,12 +23,83 @@ namespace {
 
 using enum ControlKind;
 
-// Banner: the program's name in red lettering with a yellow outline and
-// shadow on a blue field.
-void drawBanner(QPainter& p) {
-    p.fillRect(QRectF(0, 0, 384, 288), QColor(0x00, 0x00, 0xC0));
-    p.setPen(QPen(QColor(0x40, 0x40, 0xFF), 3));
-    p.drawRect(QRectF(6, 6, 372, 276));
+// The banner's rows on the design area's pixels: where a row of the banner
+// lies in the design as the design size places it, and where a row of the
+// design lies in the banner's units at the scale drawn. So the lettering can
+// put its level edges on whole pixels of the design, the same ones at every
+// scale, and be as sharp at one size as at another.
+class DesignRows {
+public:
+    DesignRows(const QPainter& p, double unitsHigh) : toDevice_(p.worldTransform()) {
+        const auto* widget = dynamic_cast<const QWidget*>(p.device());
+        if (widget == nullptr) {
+            perUnit_ = toDevice_.m22();
+            return;
+        }
+        corner_ = designCorner(widget).y();
+        grid_ = designGrid(widget).y();
+        top_ = std::round(corner_);
+        perUnit_ = std::round(widget->height() / grid_) / unitsHigh;
+    }
+    double row(double units) const { return top_ + units * perUnit_; }
+    friend bool operator==(const DesignRows&, const DesignRows&) = default;
+    // A whole row's edge at the whole pixel the design area's grid puts it
+    // on, as a box's edge; a half row half way between its two edges.
+    double units(double row) const {
+        const double whole = std::floor(row);
+        const double device =
+            row == whole ? scaled(row, grid_) : (scaled(whole, grid_) + scaled(whole + 1, grid_)) / 2.0;
+        return (device - corner_ * grid_ - toDevice_.dy()) / toDevice_.m22();
+    }
+
+private:
+    QTransform toDevice_;
+    double corner_ = 0, grid_ = 1, top_ = 0, perUnit_ = 1;
+};
+
+// `path` with the ends of its level edges moved to the nearest rows of the
+// design `rows` places a `half` row (0 or 1/2) below a whole one: its curves
+// and slopes between them follow.
+QPainterPath onRows(const QPainterPath& path, const DesignRows& rows, double half) {
+    const int count = path.elementCount();
+    std::vector<QPointF> points(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) points[static_cast<std::size_t>(i)] = path.elementAt(i);
+    std::vector<bool> level(static_cast<std::size_t>(count), false);
+    for (int i = 1; i < count; ++i) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        if (e.isLineTo() && std::abs(path.elementAt(i - 1).y - e.y) < 1e-9) {
+            level[static_cast<std::size_t>(i)] = level[static_cast<std::size_t>(i - 1)] = true;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        if (!level[static_cast<std::size_t>(i)]) continue;
+        QPointF& point = points[static_cast<std::size_t>(i)];
+        point.setY(rows.units(std::round(rows.row(point.y()) - half) + half));
+    }
+    QPainterPath out;
+    out.setFillRule(path.fillRule());
+    for (int i = 0; i < count; ++i) {
+        const QPointF& point = points[static_cast<std::size_t>(i)];
+        const QPainterPath::Element& e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            out.moveTo(point);
+        } else if (e.isLineTo()) {
+            out.lineTo(point);
+        } else if (e.isCurveTo() && i + 2 < count) {
+            out.cubicTo(point, points[static_cast<std::size_t>(i + 1)], points[static_cast<std::size_t>(i + 2)]);
+            i += 2;
+        }
+    }
+    return out;
+}
+
+// The lettering of the banner: its shadow, its outline and its letters, on
+// the rows of the design.
+struct Lettering {
+    QPainterPath shadow, outline, letters;
+};
+
+Lettering letteringOn(const DesignRows& rows) {
     QFont font(QString::fromLatin1(kFamily));
     font.setPixelSize(96);
     font.setBold(true);
@@ -35,9 +112,40 @@ void drawBanner(QPainter& p) {
     name = QTransform::fromScale(shrink, shrink).map(name);
     bounds = name.boundingRect();
     name.translate((384 - bounds.width()) / 2 - bounds.left() - 3, (272 - bounds.height()) / 2 - bounds.top());
-    p.fillPath(name.translated(6, 6), QColor(0xFF, 0xFF, 0x00));
-    p.fillPath(name, QColor(0xE0, 0x00, 0x00));
-    p.strokePath(name, QPen(QColor(0xFF, 0xFF, 0x00), 2));
+    // The letters' level edges on half rows of the design, so that their
+    // outline, one row high, has its edges on whole ones; the shadow's, four
+    // and a half rows below, on whole rows.
+    const double row = rows.units(1) - rows.units(0);
+    Lettering lettering;
+    lettering.shadow = onRows(name.translated(6, 4.5 * row), rows, 0);
+    name = onRows(name, rows, 0.5);
+    // The outline is the band a pen one row wide draws along the letters'
+    // edges, set as the letters and it under the letters less it: so that
+    // each of its level edges lies on a whole row, as wide as the grid makes
+    // that row.
+    QPainterPathStroker pen;
+    pen.setWidth(row);
+    const QPainterPath band = pen.createStroke(name);
+    lettering.outline = onRows(name.united(band), rows, 0);
+    lettering.letters = onRows(name.subtracted(band), rows, 0);
+    return lettering;
+}
+
+// Banner: the program's name in red lettering with a yellow outline and
+// shadow on a blue field.
+void drawBanner(QPainter& p) {
+    p.fillRect(QRectF(0, 0, 384, 288), QColor(0x00, 0x00, 0xC0));
+    p.setPen(QPen(QColor(0x40, 0x40, 0xFF), 3));
+    p.drawRect(QRectF(6, 6, 372, 276));
+    // Set once for the rows it is drawn on: a window drawn again at the
+    // same size takes it as it is.
+    static std::optional<std::pair<DesignRows, Lettering>> last;
+    const DesignRows rows(p, 288);
+    if (!last || !(last->first == rows)) last.emplace(rows, letteringOn(rows));
+    const Lettering& lettering = last->second;
+    p.fillPath(lettering.shadow, QColor(0xFF, 0xFF, 0x00));
+    p.fillPath(lettering.outline, QColor(0xFF, 0xFF, 0x00));
+    p.fillPath(lettering.letters, QColor(0xE0, 0x00, 0x00));
     p.setPen(QPen(QColor(0xFF, 0xFF, 0x00), 4));
     p.drawLine(QLineF(40, 232, 344, 232));
     p.setPen(QPen(QColor(0xE0, 0x00, 0x00), 4));
