@@ -193,6 +193,10 @@ add_test(NAME scenario.layout-at-double-density COMMAND kobrix-scenario
          "${CMAKE_CURRENT_SOURCE_DIR}/tests/scenarios/menus_layout.scn" "${CMAKE_CURRENT_SOURCE_DIR}/tests/scenarios/temp.scn")
 set_tests_properties(scenario.layout-at-double-density PROPERTIES LABELS ui
                      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2" TIMEOUT 120)
+add_test(NAME ui.bevels-at-double-density COMMAND kobrix-ui-tests
+         --gtest_filter=Scaling.UnderAPixelRatioABevelIsAsWideOnEverySide)
+set_tests_properties(ui.bevels-at-double-density PROPERTIES LABELS ui
+                     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2" TIMEOUT 120)
 
 # A slip in a layout table's codes stops the build at the table: each slip of
 # tests/layout/table_codes.cpp, compiled on its own, must fail by the name of

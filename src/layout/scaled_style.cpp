@@ -206,8 +206,10 @@ void ScaledStyle::magnifiedOn(const QRect& rect, QPainter* painter, const QWidge
     // Larger than the design, every pixel of it lies on the design area's
     // grid, as the boxes do, so that a bevel's lines fall where the design's
     // pixels fall, each edge at its nearest pixel on every side alike.
-    // Smaller, the lines are kept from the edges in, so that none is lost.
-    if (device > 1.0) onGrid_ = {design.rect()};
+    // Smaller, the lines are kept from the edges in, so that none is lost;
+    // and so under a device pixel ratio, where a widget's edges lie on whole
+    // logical pixels, off the grid of device pixels by up to a pixel.
+    if (device > 1.0 && ratio == 1.0) onGrid_ = {design.rect()};
     if (!onGrid_.empty() && widget != nullptr) {
         // Where the design lies under these pixels, to the fraction of a pixel.
         const QPointF grid = designGrid(widget);

@@ -197,5 +197,34 @@ TEST(Scaling, MessageBoxesGrowWithTheirWindow) {
     }
 }
 
+// Under a device pixel ratio (run so by ctest, at QT_SCALE_FACTOR=2), a
+// widget's edges lie on whole logical pixels: its bevel is measured from its
+// own edges, its outer line as many device pixels wide at the bottom and the
+// right as at the top and the left.
+TEST(Scaling, UnderAPixelRatioABevelIsAsWideOnEverySide) {
+    NoHost host;
+    const auto thread = findScreen("THREAD")->create(host);
+    if (thread->devicePixelRatioF() == 1.0) GTEST_SKIP() << "for a device pixel ratio above 1";
+    // How far the colour at one end of the picture's middle row or column runs in.
+    const auto outerLine = [](const QImage& picture, bool down, bool fromStart) {
+        const int length = down ? picture.height() : picture.width();
+        const auto at = [&](int i) {
+            const int along = fromStart ? i : length - 1 - i;
+            return down ? picture.pixel(picture.width() / 2, along) : picture.pixel(along, picture.height() / 2);
+        };
+        int run = 1;
+        while (run < length && at(run) == at(0)) ++run;
+        return run;
+    };
+    for (const double scale : {461 / 480.0, 749 / 480.0, 1061 / 480.0, 2141 / 480.0}) {
+        thread->place({scale, 0});
+        for (const char* name : {"Command1", "Command5", "Command10"}) {
+            const QImage picture = thread->find(name)->widget->grab().toImage();
+            EXPECT_EQ(outerLine(picture, true, true), outerLine(picture, true, false)) << name << " at " << scale;
+            EXPECT_EQ(outerLine(picture, false, true), outerLine(picture, false, false)) << name << " at " << scale;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kobrix
