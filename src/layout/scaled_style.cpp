@@ -74,6 +74,23 @@ double pixelRatio(const QWidget* widget) { return widget != nullptr ? widget->de
 // The size of a thing at the design size, `pixels` long on the device at `scale` device pixels a design pixel.
 int designLength(int pixels, double scale) { return std::max(1, static_cast<int>(std::lround(pixels / scale))); }
 
+// The design size of `rect` of `widget`, `pixels` on the device. On the
+// design area's grid (no device pixel ratio) its edges are the design's, so
+// it spans the design pixels between them: the quotient alone may count one
+// more or less than the design has where the grid's rounding of its two
+// edges adds up.
+QSize designSizeOf(const QRect& rect, QSize pixels, const QWidget* widget, double ratio, double device) {
+    if (widget == nullptr || ratio != 1.0) {
+        return {designLength(pixels.width(), device), designLength(pixels.height(), device)};
+    }
+    const QPointF grid = designGrid(widget);
+    const QPointF corner = designCorner(widget) + QPointF(rect.x() / grid.x(), rect.y() / grid.y());
+    const auto spanned = [](double from, int length, double step) {
+        return std::max(1, static_cast<int>(std::lround(from + length / step) - std::lround(from)));
+    };
+    return {spanned(corner.x(), pixels.width(), grid.x()), spanned(corner.y(), pixels.height(), grid.y())};
+}
+
 // For every device pixel along a length, the design pixel it shows.
 std::vector<int> designPixelsAlong(int length, int design, double scale) {
     std::vector<int> of(static_cast<std::size_t>(std::max(0, length)));
@@ -192,8 +209,7 @@ void ScaledStyle::magnifiedOn(const QRect& rect, QPainter* painter, const QWidge
     const QSize pixels(static_cast<int>(std::lround(rect.width() * ratio)),
                        static_cast<int>(std::lround(rect.height() * ratio)));
     if (pixels.isEmpty()) return;
-    QImage design(designLength(pixels.width(), device), designLength(pixels.height(), device),
-                  QImage::Format_ARGB32_Premultiplied);
+    QImage design(designSizeOf(rect, pixels, widget, ratio, device), QImage::Format_ARGB32_Premultiplied);
     design.fill(Qt::transparent);
     {
         QPainter designPainter(&design);
@@ -207,9 +223,14 @@ void ScaledStyle::magnifiedOn(const QRect& rect, QPainter* painter, const QWidge
     // grid, as the boxes do, so that a bevel's lines fall where the design's
     // pixels fall, each edge at its nearest pixel on every side alike.
     // Smaller, the lines are kept from the edges in, so that none is lost;
-    // and so under a device pixel ratio, where a widget's edges lie on whole
-    // logical pixels, off the grid of device pixels by up to a pixel.
-    if (device > 1.0 && ratio == 1.0) onGrid_ = {design.rect()};
+    // and so is every part under a device pixel ratio, where a widget's
+    // edges lie on whole logical pixels, off the grid of device pixels by up
+    // to a pixel.
+    if (ratio != 1.0) {
+        onGrid_.clear();
+    } else if (device > 1.0) {
+        onGrid_ = {design.rect()};
+    }
     if (!onGrid_.empty() && widget != nullptr) {
         // Where the design lies under these pixels, to the fraction of a pixel.
         const QPointF grid = designGrid(widget);
@@ -350,8 +371,10 @@ QRect ScaledStyle::subControlRect(ComplexControl control, const QStyleOptionComp
     const QRect rect = option->rect;
     const double ratio = pixelRatio(widget);
     const double device = scale * ratio;
-    const QSize design(designLength(static_cast<int>(std::lround(rect.width() * ratio)), device),
-                       designLength(static_cast<int>(std::lround(rect.height() * ratio)), device));
+    const QSize design = designSizeOf(
+        rect,
+        {static_cast<int>(std::lround(rect.width() * ratio)), static_cast<int>(std::lround(rect.height() * ratio))},
+        widget, ratio, device);
     QRect found;
     withRect(option, QRect(QPoint(0, 0), design), scale, [&](QStyleOption* designOption) {
         ++designDepth_;

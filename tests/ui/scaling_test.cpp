@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "layout/message_box.h"
@@ -194,6 +195,45 @@ TEST(Scaling, MessageBoxesGrowWithTheirWindow) {
     for (const auto& [size, text, button] : {std::tie(size1, text1, button1), std::tie(size2, text2, button2)}) {
         EXPECT_NEAR(text.center().x(), size.width() / 2.0, 1.5);
         EXPECT_NEAR(button.center().x(), size.width() / 2.0, 1.5);
+    }
+}
+
+// An option frame's etched edge shows both its lines on every side at every
+// size: across a row near its foot, the lines at its right end are those at
+// its left, in the same order.
+TEST(Scaling, AFramesEtchedLinesShowOnBothSidesAtEverySize) {
+    Shell shell({.onEnd = [] {}, .openPrinter = nullptr});
+    shell.start();
+    shell.window().show();
+    struct Case {
+        const char* screen;
+        const char* frame;
+    };
+    const Case cases[] = {
+        {"MMTOINCH", "Frame1"}, {"MMTOINCH", "Frame2"}, {"INCHTOMM", "Frame1"}, {"INCHTOMM", "Frame2"}};
+    for (const Case& c : cases) {
+        shell.show(c.screen);
+        // The client areas of maximised windows.
+        for (const auto& [width, height] : {std::pair{640, 461}, std::pair{800, 581}, std::pair{1024, 749},
+                                            std::pair{1280, 941}, std::pair{1920, 1061}, std::pair{3840, 2141}}) {
+            shell.window().resize(width, height);
+            QCoreApplication::processEvents();
+            shell.fitToWindow();
+            const double scale = fitFor(width, height).scale;
+            const QImage picture = shell.screen(c.screen)->find(c.frame)->widget->grab().toImage();
+            const int y = picture.height() - 1 - static_cast<int>(std::lround(8 * scale));
+            std::vector<QRgb> colours;  // one for each run of a colour along the row
+            for (int x = 0; x < picture.width(); ++x) {
+                if (colours.empty() || colours.back() != picture.pixel(x, y)) colours.push_back(picture.pixel(x, y));
+            }
+            if (colours.size() < 4) {
+                ADD_FAILURE() << c.screen << "." << c.frame << " at " << width << "x" << height << ": no edges";
+                continue;
+            }
+            const std::vector<QRgb> left(colours.begin(), colours.begin() + 2);
+            const std::vector<QRgb> right(colours.end() - 2, colours.end());
+            EXPECT_EQ(left, right) << c.screen << "." << c.frame << " at " << width << "x" << height;
+        }
     }
 }
 
