@@ -5,11 +5,10 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
-
 #include <QStringList>
 #include <QWidget>
-#include <optional>
 
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>

@@ -62,8 +62,6 @@ private:
 // and slopes between them follow.
 QPainterPath onRows(const QPainterPath& path, const DesignRows& rows, double half) {
     const int count = path.elementCount();
-    std::vector<QPointF> points(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) points[static_cast<std::size_t>(i)] = path.elementAt(i);
     std::vector<bool> level(static_cast<std::size_t>(count), false);
     for (int i = 1; i < count; ++i) {
         const QPainterPath::Element& e = path.elementAt(i);
@@ -71,24 +69,11 @@ QPainterPath onRows(const QPainterPath& path, const DesignRows& rows, double hal
             level[static_cast<std::size_t>(i)] = level[static_cast<std::size_t>(i - 1)] = true;
         }
     }
+    QPainterPath out = path;
     for (int i = 0; i < count; ++i) {
         if (!level[static_cast<std::size_t>(i)]) continue;
-        QPointF& point = points[static_cast<std::size_t>(i)];
-        point.setY(rows.units(std::round(rows.row(point.y()) - half) + half));
-    }
-    QPainterPath out;
-    out.setFillRule(path.fillRule());
-    for (int i = 0; i < count; ++i) {
-        const QPointF& point = points[static_cast<std::size_t>(i)];
         const QPainterPath::Element& e = path.elementAt(i);
-        if (e.isMoveTo()) {
-            out.moveTo(point);
-        } else if (e.isLineTo()) {
-            out.lineTo(point);
-        } else if (e.isCurveTo() && i + 2 < count) {
-            out.cubicTo(point, points[static_cast<std::size_t>(i + 1)], points[static_cast<std::size_t>(i + 2)]);
-            i += 2;
-        }
+        out.setElementPositionAt(i, e.x, rows.units(std::round(rows.row(e.y) - half) + half));
     }
     return out;
 }
@@ -141,7 +126,7 @@ void drawBanner(QPainter& p) {
     // same size takes it as it is.
     static std::optional<std::pair<DesignRows, Lettering>> last;
     const DesignRows rows(p, 288);
-    if (!last || !(last->first == rows)) last.emplace(rows, letteringOn(rows));
+    if (!last || last->first != rows) last.emplace(rows, letteringOn(rows));
     const Lettering& lettering = last->second;
     p.fillPath(lettering.shadow, QColor(0xFF, 0xFF, 0x00));
     p.fillPath(lettering.outline, QColor(0xFF, 0xFF, 0x00));
