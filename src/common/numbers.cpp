@@ -1,10 +1,14 @@
 #include "common/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <compare>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 namespace kobrix {
 
@@ -220,30 +224,151 @@ UInt128 digitsToWide(std::string_view digits) {
     return value;
 }
 
-// The exact quotient in ten-thousandths, exact halves to the even digit.
-// Parts of up to kExactDigits digits (leading zeros aside) keep every step
-// below 2^128; longer ones are too large, except a denominator so much longer
-// than the numerator that the fraction is below 0.00001 and rounds to 0.
-Result<Fixed> fractionToFixed(const ScannedFraction& f) {
-    constexpr std::size_t kExactDigits = 30;
-    const std::string_view whole = withoutLeadingZeros(f.whole);
-    const std::string_view numerator = withoutLeadingZeros(f.numerator);
-    const std::string_view denominator = withoutLeadingZeros(f.denominator);
-    // Beyond 20 digits the whole part alone is past the range.
-    if (whole.size() > 20 || numerator.size() > kExactDigits) return Failure{kTooLarge};
-    UInt128 units = digitsToWide(whole) * Fixed::kScale;
-    if (denominator.size() <= numerator.size() + 5) {
-        if (denominator.size() > kExactDigits) return Failure{kTooLarge};
-        const UInt128 n = digitsToWide(numerator);
-        const UInt128 d = digitsToWide(denominator);
-        const UInt128 scaled = n % d * Fixed::kScale;
-        UInt128 places = scaled / d;
-        const UInt128 twice = scaled % d * 2;
-        if (twice > d || (twice == d && (places & 1) != 0)) ++places;
-        units += n / d * Fixed::kScale + places;
+// A whole number of any length, in limbs of nine decimal digits, lowest
+// first: enough to divide two long digit runs exactly.
+class LongNumber {
+public:
+    static constexpr std::uint32_t kBase = 1000000000;
+
+    // `digits` with `zeros` zeros after them.
+    LongNumber(std::string_view digits, std::size_t zeros) {
+        std::string all(withoutLeadingZeros(digits));
+        if (!all.empty()) all.append(zeros, '0');
+        for (std::size_t end = all.size(); end > 0;) {
+            const std::size_t begin = end >= 9 ? end - 9 : 0;
+            std::uint32_t limb = 0;
+            for (std::size_t i = begin; i < end; ++i) limb = limb * 10 + static_cast<std::uint32_t>(all[i] - '0');
+            limbs_.push_back(limb);
+            end = begin;
+        }
     }
+
+    // This number times `factor`.
+    LongNumber times(UInt128 factor) const {
+        std::vector<std::uint32_t> parts;
+        for (; factor != 0; factor /= kBase) parts.push_back(static_cast<std::uint32_t>(factor % kBase));
+        LongNumber product;
+        if (parts.empty() || limbs_.empty()) return product;
+        std::vector<std::uint64_t> sums(limbs_.size() + parts.size() + 1, 0);
+        for (std::size_t i = 0; i < limbs_.size(); ++i) {
+            std::uint64_t carry = 0;
+            for (std::size_t j = 0; j < parts.size(); ++j) {
+                const std::uint64_t sum = sums[i + j] + std::uint64_t{limbs_[i]} * parts[j] + carry;
+                sums[i + j] = sum % kBase;
+                carry = sum / kBase;
+            }
+            for (std::size_t k = i + parts.size(); carry != 0; ++k) {
+                const std::uint64_t sum = sums[k] + carry;
+                sums[k] = sum % kBase;
+                carry = sum / kBase;
+            }
+        }
+        while (!sums.empty() && sums.back() == 0) sums.pop_back();
+        product.limbs_.assign(sums.begin(), sums.end());
+        return product;
+    }
+
+    friend std::strong_ordering operator<=>(const LongNumber& a, const LongNumber& b) {
+        if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() <=> b.limbs_.size();
+        return std::lexicographical_compare_three_way(a.limbs_.rbegin(), a.limbs_.rend(), b.limbs_.rbegin(),
+                                                      b.limbs_.rend());
+    }
+    friend bool operator==(const LongNumber& a, const LongNumber& b) { return a.limbs_ == b.limbs_; }
+
+private:
+    LongNumber() = default;
+    std::vector<std::uint32_t> limbs_;
+};
+
+// numerator x 10^4 / denominator rounded to a whole number, exact halves to
+// even, however many digits the parts have; nothing when it lies beyond what
+// ten-thousandths of the four-decimal range can hold.
+std::optional<UInt128> scaledQuotient(std::string_view numerator, std::string_view denominator) {
+    numerator = withoutLeadingZeros(numerator);
+    denominator = withoutLeadingZeros(denominator);
+    // Below 10^-5 the quotient rounds to 0; at 10^21 ten-thousandths and up it is out of range.
+    if (numerator.size() + 4 + 1 < denominator.size()) return UInt128{0};
+    if (numerator.size() + 4 > denominator.size() + 22) return std::nullopt;
+    const LongNumber scaled(numerator, 4);
+    const LongNumber divisor(denominator, 0);
+    // The largest q with q x divisor <= scaled; q is below 10^23 < 2^77.
+    UInt128 low = 0;
+    UInt128 high = UInt128{1} << 77;
+    while (high - low > 1) {
+        const UInt128 middle = low + (high - low) / 2;
+        (divisor.times(middle) <= scaled ? low : high) = middle;
+    }
+    // Up when the remainder is more than half the divisor, or exactly half and q odd.
+    const auto twiceScaled = scaled.times(2);
+    const auto halfWay = divisor.times(2 * low + 1);
+    if (twiceScaled > halfWay || (twiceScaled == halfWay && (low & 1) != 0)) ++low;
+    return low;
+}
+
+// The exact value in ten-thousandths, exact halves to the even digit,
+// whatever the length of its parts.
+Result<Fixed> fractionToFixed(const ScannedFraction& f) {
+    const std::string_view whole = withoutLeadingZeros(f.whole);
+    // Beyond 20 digits the whole part alone is past the range.
+    if (whole.size() > 20) return Failure{kTooLarge};
+    const std::optional<UInt128> places = scaledQuotient(f.numerator, f.denominator);
+    if (!places) return Failure{kTooLarge};
+    const UInt128 units = digitsToWide(whole) * Fixed::kScale + *places;
     if (units > static_cast<UInt128>(kMaxUnits) + 1) return Failure{kTooLarge};
     return fromWide(f.negative ? -static_cast<Int128>(units) : static_cast<Int128>(units));
+}
+
+// The one-character fractions of Unicode (U+00BC to U+00BE, U+2150 to
+// U+215E), by their UTF-8 form.
+struct VulgarFraction {
+    std::string_view utf8;
+    std::string_view written;
+};
+constexpr VulgarFraction kVulgarFractions[] = {
+    {"\u00BC", "1/4"}, {"\u00BD", "1/2"}, {"\u00BE", "3/4"}, {"\u2150", "1/7"}, {"\u2151", "1/9"}, {"\u2152", "1/10"},
+    {"\u2153", "1/3"}, {"\u2154", "2/3"}, {"\u2155", "1/5"}, {"\u2156", "2/5"}, {"\u2157", "3/5"}, {"\u2158", "4/5"},
+    {"\u2159", "1/6"}, {"\u215A", "5/6"}, {"\u215B", "1/8"}, {"\u215C", "3/8"}, {"\u215D", "5/8"}, {"\u215E", "7/8"},
+};
+constexpr std::string_view kFractionSlash = "\u2044";
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+
+// The text as the readers take it: a pasted "4½", "1⁄2" or "4\u00A01/2"
+// written out in the plain characters they stand for ("4 1/2", "1/2",
+// "4 1/2"). A one-character fraction after a digit is set off by a blank as
+// a mixed number's fraction is, and one before a digit or point too, so that
+// "½3" stays a half and no half of 23.
+std::string asWritten(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with(kNoBreakSpace)) {
+            out += ' ';
+            i += kNoBreakSpace.size();
+            continue;
+        }
+        if (rest.starts_with(kFractionSlash)) {
+            out += '/';
+            i += kFractionSlash.size();
+            continue;
+        }
+        const auto* vulgar = std::find_if(std::begin(kVulgarFractions), std::end(kVulgarFractions),
+                                          [&](const VulgarFraction& v) { return rest.starts_with(v.utf8); });
+        if (vulgar == std::end(kVulgarFractions)) {
+            out += text[i++];
+            continue;
+        }
+        if (!out.empty() && isDigit(out.back())) out += ' ';
+        out += vulgar->written;
+        i += vulgar->utf8.size();
+        if (i < text.size() && (isDigit(text[i]) || text[i] == '.' || text[i] == '/')) out += ' ';
+    }
+    return out;
+}
+
+// Plain ASCII, the common case, is read as it is.
+bool needsWritingOut(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 // A fraction that is the whole text, blanks around it allowed.
@@ -316,12 +441,16 @@ Result<Fixed> operator*(Fixed a, Fixed b) {
 }
 
 double readNumber(std::string_view text) {
+    const std::string written = needsWritingOut(text) ? asWritten(text) : std::string();
+    if (!written.empty()) text = written;
     const ScannedFraction f = scanFraction(text);
     if (f.found) return fractionToDouble(f);
     return toDouble(scan(text));
 }
 
 Result<double> strictNumber(std::string_view text) {
+    const std::string written = needsWritingOut(text) ? asWritten(text) : std::string();
+    if (!written.empty()) text = written;
     ScannedFraction f;
     double value = 0;
     if (wholeFraction(text, f)) {
@@ -335,6 +464,8 @@ Result<double> strictNumber(std::string_view text) {
 }
 
 Result<Fixed> strictFixed(std::string_view text) {
+    const std::string written = needsWritingOut(text) ? asWritten(text) : std::string();
+    if (!written.empty()) text = written;
     if (ScannedFraction f; wholeFraction(text, f)) return fractionToFixed(f);
     KOBRIX_TRY(const ScannedNumber s, scanWhole(text));
     if (s.digits.empty()) return Fixed{};

@@ -59,6 +59,9 @@ inline Result<Fixed> toFixed(double value) { return Fixed::fromDouble(value); }
 // sign is the leading number, whole + numerator / denominator in doubles
 // with the sign on all of it ("3/8\"" reads 0.375, "-1-1/2" reads -1.5);
 // "1/0", "1.5/2" and "1 2" are no fractions and read 1, 1.5 and 1.
+// A pasted inch size reads as it looks: the one-character fractions ("½",
+// "⅜", alone or after the whole part: "4½" is 4 1/2), the fraction slash
+// U+2044 as "/", and a no-break space as a blank. Texts are UTF-8.
 // Never fails: a number beyond the double range reads as an infinity.
 double readNumber(std::string_view text);
 
@@ -70,9 +73,8 @@ Result<double> strictNumber(std::string_view text);
 
 // As strictNumber, but rounded from the decimal digits themselves straight
 // to four decimals ("0.00015" is 0.0002), never through a double; a fraction
-// is its exact quotient so rounded ("1/32" is 0.0312). A numerator or
-// denominator of more than 30 digits (leading zeros aside) is kTooLarge,
-// unless the denominator is so much longer that the fraction rounds to 0.
+// is its exact quotient so rounded ("1/32" is 0.0312), however many digits
+// its parts have.
 Result<Fixed> strictFixed(std::string_view text);
 
 // A field counts as empty only when its text is exactly "".

@@ -87,7 +87,46 @@ TEST(ReadNumber, FractionsAndMixedNumbersAsTheyAreWritten) {
     EXPECT_TRUE(std::signbit(readNumber("-0/5")));
     EXPECT_EQ(readNumber("1/" + nines(400)), 0);
     EXPECT_EQ(readNumber(nines(400) + "/3"), HUGE_VAL);
-    EXPECT_EQ(readNumber("-" + nines(400) + "/" + nines(400)), -HUGE_VAL);  // no NaN out of two infinities
+    EXPECT_EQ(readNumber(std::string("-").append(nines(400)) + "/" + nines(400)),
+              -HUGE_VAL);  // no NaN out of two infinities
+}
+
+// Inch sizes as they come pasted from a drawing or a web page.
+TEST(ReadNumber, PastedFractionsReadAsTheyLook) {
+    const struct {
+        const char* text;
+        double value;
+        std::int64_t units;  // strictly, in ten-thousandths
+    } cases[] = {
+        {"4\u00BD", 4.5, 45000},            // 4½
+        {"\u00BD", 0.5, 5000},              // ½
+        {"-4\u00BD", -4.5, -45000},         // -4½
+        {"4 \u00BD", 4.5, 45000},           // 4 ½
+        {"4-\u00BE", 4.75, 47500},          // 4-¾
+        {"1\u215C", 1.375, 13750},          // 1⅜
+        {"\u2153", 1.0 / 3, 3333},          // ⅓
+        {"2\u2154", 2 + 2.0 / 3, 26667},    // 2⅔
+        {"\u215E", 0.875, 8750},            // ⅞
+        {"4\u00A01/2", 4.5, 45000},         // a no-break space
+        {"1\u20442", 0.5, 5000},            // the fraction slash: 1⁄2
+        {"3\u00A07\u20448", 3.875, 38750},  // 3 7⁄8 with both
+        {" \u00BC ", 0.25, 2500},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readNumber(c.text), c.value) << c.text;
+        EXPECT_EQ(*strictNumber(c.text), c.value) << c.text;
+        EXPECT_EQ(strictFixed(c.text)->units(), c.units) << c.text;
+    }
+    // What follows the fraction is read on as after a typed one: "½3" is a half, not 1/23.
+    const ReadCase lenient[] = {
+        {"\u00BD3", 0.5}, {"4\u00BD\"", 4.5}, {"\u00BD.5", 0.5}, {"4.5\u00BD", 4.5},
+        {"x\u00BD", 0},   {"1\u00A02", 1},    {"\u00E94", 0},    {"1\u2044", 1},
+    };
+    for (const auto& c : lenient) EXPECT_EQ(readNumber(c.text), c.value) << c.text;
+    for (const char* bad : {"\u00BD3", "4\u00BD\u00BD", "\u00BD/2", "1\u00A02", "\u00E9"}) {
+        EXPECT_EQ(strictNumber(bad).failure().message, kNotANumber) << bad;
+        EXPECT_EQ(strictFixed(bad).failure().message, kNotANumber) << bad;
+    }
 }
 
 TEST(StrictNumber, AWholeFractionOrMixedNumber) {
@@ -157,11 +196,18 @@ TEST(StrictFixed, AFractionIsItsExactQuotientRoundedHalfEven) {
         {"00000000000000000000000000000000001/2", 5000},
         // A denominator six digits longer leaves less than 0.00001.
         {"2 1/1" + zeros40, 20000},
+        // Longer parts are worked exactly too.
+        {"1000000000000000000000000000000/1000000000000000000000000000000", 10000},
+        {"1" + zeros40 + "/3" + zeros40, 3333},
+        {"10000000000000000000000000/1000000000000000000000000000000", 0},  // 0.00001: half of a unit, to even
+        {"50000000000000000000000001/1000000000000000000000000000000", 1},  // just above half a unit
+        {"5" + zeros40 + "/4" + zeros40, 12500},
+        {std::string(2000, '7') + "/" + std::string(2000, '7'), 10000},
     };
     for (const auto& c : cases) EXPECT_EQ(strictFixed(c.text)->units(), c.units) << c.text;
-    for (const char* tooLarge : {"922337203685477 5808/10000", "100000000000000000000 1/2",
-                                 "1000000000000000000000000000000/1000000000000000000000000000000",
-                                 "10000000000000000000000000/1000000000000000000000000000000"}) {
+    for (const std::string& tooLarge :
+         {std::string("922337203685477 5808/10000"), std::string("100000000000000000000 1/2"), "1" + zeros40 + "/1",
+          "922337203685478" + zeros40 + "/1" + zeros40}) {
         EXPECT_EQ(strictFixed(tooLarge).failure().message, kTooLarge) << tooLarge;
     }
     for (const char* bad : {"1/2/3", "1/0", "1 1/2x", "1.5/2"}) {
