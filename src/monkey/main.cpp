@@ -52,7 +52,11 @@ struct Options {
     std::string out = "monkey-findings";
     bool tour = false;
     bool trace = false;  // every action on standard output as it is taken
+    bool help = false;
 };
+
+constexpr char kUsage[] =
+    "usage: kobrix-monkey [--seed N]... [--actions N] [--session N] [--out DIR] [--tour] [--trace]\n";
 
 // ------------------------------------------------------------ scenario files
 
@@ -282,7 +286,7 @@ bool parse(int argc, char** argv, Options& options) {
             if (!wholeNumber(arg, argv[++i], std::uint64_t{0}, seed)) return false;
             options.seeds.push_back(seed);
         } else if (arg == "--actions" && hasValue) {
-            if (!wholeNumber(arg, argv[++i], 0L, options.actions)) return false;
+            if (!wholeNumber(arg, argv[++i], 1L, options.actions)) return false;
         } else if (arg == "--session" && hasValue) {
             if (!wholeNumber(arg, argv[++i], 1L, options.session)) return false;
         } else if (arg == "--out" && hasValue) {
@@ -291,6 +295,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.trace = true;
         } else if (arg == "--tour") {
             options.tour = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
         } else {
             return false;
         }
@@ -304,9 +310,12 @@ bool parse(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fputs("usage: kobrix-monkey [--seed N]... [--actions N] [--session N] [--out DIR] [--tour] [--trace]\n",
-                   stderr);
+        std::fputs(kUsage, stderr);
         return 2;
+    }
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
     }
     kobrix::driver::setUpHeadless();
     QApplication app(argc, argv);

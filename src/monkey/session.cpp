@@ -47,8 +47,10 @@ struct EarlyWrite {
 };
 
 constexpr std::array kEarlyWrites{
-    // The holes are listed and the step shown before the hole-size check.
+    // The holes are listed and the step shown before the hole-size check,
+    // whose failure then empties the wall of an earlier pattern.
     EarlyWrite{"BOLTCIRCLE", "Label1"}, EarlyWrite{"BOLTCIRCLE", "List1"},
+    EarlyWrite{"BOLTCIRCLE", "Label7", "Command1"},
     // A zero small end becomes 1E-13 before anything is checked further.
     EarlyWrite{"TAPER", "Text2"},
     // The plate scroll bar writes its value into the plate field first.
@@ -208,6 +210,18 @@ std::string randomText(std::mt19937_64& random) {
             "1E+15",
             "999999999999999999999",
         };
+        // Inch sizes as they are typed and pasted, and fractions with parts
+        // too long for a double or no denominator.
+        for (const char* size : {"1 1/2", "1-1/4", "-2 3/8", " 3 / 8 ", "7/16-14", "1/0", "1 1/0", "0/0", "1/2/3",
+                                 "4\xC2\xBD" /* 4½ */, "-\xC2\xBE" /* -¾ */, "1\xE2\x85\x9C" /* 1⅜ */,
+                                 "\xC2\xBD" "3" /* ½3 */, "4\xC2\xA0" "1/2" /* no-break space */,
+                                 "1\xE2\x81\x84" "2" /* fraction slash */, "\xE2\x85\x93" /* ⅓ */}) {
+            t.emplace_back(size);
+        }
+        t.push_back("1/" + std::string(40, '9'));
+        t.push_back(std::string(31, '1') + "/" + std::string(31, '1'));
+        t.push_back(std::string(400, '9') + "/" + std::string(400, '9'));
+        t.push_back("9 " + std::string(30, '9') + "/7");
         t.push_back(std::string(10000, '9'));
         t.push_back("1" + std::string(9999, '0'));
         t.push_back("0." + std::string(9998, '0') + "1");

@@ -10,20 +10,48 @@
 #include "scenario/runner.h"
 #include "shell/application.h"
 
+namespace {
+
+constexpr char kUsage[] = "usage: kobrix-scenario [--verbose] [--] FILE...\n";
+
+constexpr char kHelp[] =
+    "Runs scenario files against the real widgets of KOBRIX, on Qt's offscreen\n"
+    "platform unless QT_QPA_PLATFORM says otherwise.\n"
+    "\n"
+    "  --verbose   say each line as it runs\n"
+    "  -h, --help  this text\n"
+    "  --          what follows is a file, even if it starts with -\n"
+    "\n"
+    "Exit status: 0 when every scenario passed, 1 when one failed, 2 when there\n"
+    "was nothing to run or the command was wrong.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     kobrix::driver::setUpHeadless();
     bool verbose = false;
+    bool options = true;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--verbose") {
+        if (options && arg == "--") {
+            options = false;
+        } else if (options && (arg == "--help" || arg == "-h")) {
+            std::fputs(kUsage, stdout);
+            std::fputs(kHelp, stdout);
+            return 0;
+        } else if (options && arg == "--verbose") {
             verbose = true;
+        } else if (options && arg.size() > 1 && arg.front() == '-') {
+            std::fprintf(stderr, "kobrix-scenario: unknown option %s\n", arg.c_str());
+            std::fputs(kUsage, stderr);
+            return 2;
         } else {
             files.push_back(arg);
         }
     }
     if (files.empty()) {
-        std::fputs("usage: kobrix-scenario [--verbose] FILE...\n", stderr);
+        std::fputs(kUsage, stderr);
         return 2;
     }
     QApplication app(argc, argv);
