@@ -11,6 +11,7 @@
 
 #include "app/command_line.h"
 #include "app/display.h"
+#include "app/session_bus.h"
 #include "app/signals.h"
 #include "shell/application.h"
 #include "shell/menus.h"
@@ -68,6 +69,17 @@ int main(int argc, char** argv) {
     if (const auto why = kobrix::unreachableDisplay(display)) {
         std::fprintf(stderr, "%s\n", why->c_str());
         return 1;
+    }
+
+    // A session bus that takes the connection and never answers would hold
+    // the first window for good: the program then does without one.
+    if (const auto silent =
+            kobrix::silentSessionBus(environment("DBUS_SESSION_BUS_ADDRESS"), environment("XDG_RUNTIME_DIR"))) {
+        std::fprintf(stderr,
+                     "kobrix: the session bus (%s) does not answer: starting without it, so no screen reader "
+                     "can follow the program this time\n",
+                     silent->c_str());
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", kobrix::kNoSessionBus, 1);
     }
 
     kobrix::startAhead();

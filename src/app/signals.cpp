@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
@@ -42,12 +43,19 @@ void endEventLoopOnSignals() {
         if (::read(reader, &number, 1) != 1) return;
         QCoreApplication::exit(128 + number);
     });
-    struct sigaction action = {};
-    action.sa_handler = noteSignal;
-    sigemptyset(&action.sa_mask);
-    // Interrupted system calls carry on, as if nothing had come.
-    action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+    // Only a running event loop can end on a signal. Until it turns for the
+    // first time (while the window is built, or a bus that never answers
+    // holds the set-up) a signal ends the program at once, as it would any
+    // program; nothing is on the screen to lose yet.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+    QTimer::singleShot(0, notifier, [] {
+        struct sigaction action = {};
+        action.sa_handler = noteSignal;
+        sigemptyset(&action.sa_mask);
+        // Interrupted system calls carry on, as if nothing had come.
+        action.sa_flags = SA_RESTART;
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+    });
 }
 
 }  // namespace kobrix
