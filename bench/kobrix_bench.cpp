@@ -425,6 +425,7 @@ void registerAll() {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    beforeApplication();
     QApplication app(argc, argv);
     setUpApplication();
     bench::watchForMessages();

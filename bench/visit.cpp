@@ -51,6 +51,7 @@ private:
 int main(int argc, char** argv) {
     using namespace kobrix;
     startAhead();
+    beforeApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KOBRIX"));
     setUpApplication();

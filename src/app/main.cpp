@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
 
     kobrix::startAhead();
     qtHandler = qInstallMessageHandler(holdWhileStarting);
+    kobrix::beforeApplication();
     QApplication app(argc, argv);
     kobrix::letGoOfTheDisplay();
     // A platform can start without a screen to show anything on (linuxfb

@@ -318,6 +318,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     kobrix::driver::setUpHeadless();
+    kobrix::beforeApplication();
     QApplication app(argc, argv);
     kobrix::setUpApplication();
     // Findings with nowhere to go would be reported and lost.

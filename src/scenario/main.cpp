@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    kobrix::beforeApplication();
     QApplication app(argc, argv);
     kobrix::setUpApplication();
 

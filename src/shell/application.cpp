@@ -22,7 +22,16 @@
 
 namespace kobrix {
 
+void beforeApplication() {
+    // Qt names the desktop's theme first only for an application that follows
+    // the desktop's settings; without, it takes its generic one straight away.
+    // Decided here, before the theme is chosen, and given back once it is, so
+    // that nothing after the choice sees the setting changed.
+    QGuiApplication::setDesktopSettingsAware(false);
+}
+
 void setUpApplication() {
+    QGuiApplication::setDesktopSettingsAware(true);
     // One style everywhere, so the screens look alike on every desktop.
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(new ScaledStyle(classic));

@@ -40,6 +40,7 @@ TEST(MonkeyChecks, TheDegreesOfASmallNegativeAngleAreNoFinding) {
 
 int main(int argc, char** argv) {
     kobrix::driver::setUpHeadless();
+    kobrix::beforeApplication();
     QApplication app(argc, argv);
     kobrix::setUpApplication();
     ::testing::InitGoogleTest(&argc, argv);

@@ -131,6 +131,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: kobrix-print-check silent|signal\n", stderr);
         return 2;
     }
+    beforeApplication();
     QApplication app(argc, argv);
     setUpApplication();
     return mode == "silent" ? silent() : endOnSignal();

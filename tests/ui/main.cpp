@@ -65,6 +65,7 @@ std::vector<std::string> messagesDuring(const std::function<void()>& action,
 
 int main(int argc, char** argv) {
     kobrix::driver::setUpHeadless(true);
+    kobrix::beforeApplication();
     QApplication app(argc, argv);
     kobrix::setUpApplication();
     kobrix::driver::BoxAnswerer answerer(kobrix::test::boxSeen);
