@@ -61,28 +61,6 @@ struct Reading {
     int copy = -1;        // a file in memory with exactly the bytes checked
 };
 
-bool readAll(int fd, char* to, std::size_t length) {
-    while (length > 0) {
-        const ssize_t got = ::read(fd, to, length);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        to += got;
-        length -= static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
-bool writeAll(int fd, const char* from, std::size_t length) {
-    while (length > 0) {
-        const ssize_t put = ::write(fd, from, length);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        from += put;
-        length -= static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
 // Whether the open file is the module this program was built with, byte for
 // byte: a module damaged anywhere (a bad sector, a half-finished upgrade, a
 // module of another build) would reach the dynamic loader, which dies of it.
@@ -103,24 +81,35 @@ void check(int fd, Reading& reading) {
                           std::to_string(kPrintingModuleSize) + " it was built with)";
         return;
     }
-    std::vector<char> bytes(static_cast<std::size_t>(kPrintingModuleSize));
-    errno = 0;
-    if (!readAll(fd, bytes.data(), bytes.size())) {
-        reading.problem =
-            "cannot be read (" + (errno != 0 ? lastError() : std::string("it is shorter than it says")) + ")";
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
+        reading.problem = "cannot be read (" + file.errorString().toStdString() + ")";
         return;
     }
-    const QByteArray digest =
-        QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
-                                 QCryptographicHash::Sha256)
-            .toHex();
-    if (digest != kPrintingModuleSha256) {
+    QByteArray bytes;
+    while (bytes.size() < kPrintingModuleSize) {
+        const QByteArray more = file.read(kPrintingModuleSize - bytes.size());
+        if (more.isEmpty()) break;
+        bytes += more;
+    }
+    if (bytes.size() != kPrintingModuleSize) {
+        reading.problem = "cannot be read (" +
+                          (file.error() != QFileDevice::NoError ? file.errorString().toStdString()
+                                                                : std::string("it ends before its size")) +
+                          ")";
+        return;
+    }
+    if (QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() != kPrintingModuleSha256) {
         reading.problem = "is damaged (its bytes are not those it was built with)";
         return;
     }
     reading.copy = ::memfd_create("kobrix-print.so", MFD_CLOEXEC);
-    if (reading.copy < 0 || !writeAll(reading.copy, bytes.data(), bytes.size()))
-        reading.problem = "cannot be copied into memory (" + lastError() + ")";
+    QFile copy;
+    if (reading.copy < 0 ||
+        !copy.open(reading.copy, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle) ||
+        copy.write(bytes) != bytes.size())
+        reading.problem = "cannot be copied into memory (" +
+                          (reading.copy < 0 ? lastError() : copy.errorString().toStdString()) + ")";
 }
 
 // On the reading thread: the first of `paths` there, opened without waiting
