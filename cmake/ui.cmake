@@ -105,7 +105,8 @@ endforeach()
 add_test(NAME program.command-line COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/command_line.sh" $<TARGET_FILE:kobrix>)
 set_tests_properties(program.command-line PROPERTIES LABELS ui TIMEOUT 60)
 
-# Without a whole printing module a program does without printing, and says why.
+# Without the printing module it was built with, a program does without
+# printing, and says why.
 add_test(NAME program.without-printing-module
          COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/print_module.sh" $<TARGET_FILE:kobrix-scenario>
                  $<TARGET_FILE:kobrix-print> "${CMAKE_CURRENT_SOURCE_DIR}/tests/print/module_broken.scn")
