@@ -138,9 +138,8 @@ OpenPrinter loadedModule = nullptr;
 // something is printed: the program starts without them. The module lies
 // where the package puts it beside the program, or in the same folder in a
 // build. Its file is read on a thread of its own, with the window answering
-// meanwhile.
-// Null when there is none to use, with `ending` set when the program ends
-// meanwhile (nothing more is said then).
+// meanwhile. Null when there is none to use, with `ending` set when the
+// program ends meanwhile (nothing more is said then).
 OpenPrinter printingModule(bool& ending) {
     if (loadedModule != nullptr) return loadedModule;
     const QString programs = QCoreApplication::applicationDirPath();
