@@ -39,17 +39,34 @@ qt_add_resources(kobrix_ui kobrix_fonts PREFIX "/fonts" BASE "${CMAKE_CURRENT_BI
 # does not look).
 include(GNUInstallDirs)
 find_package(Cups REQUIRED)
-add_library(kobrix-print MODULE src/print/page_printer.cpp src/print/cups_job.cpp)
+add_library(kobrix-print MODULE src/print/page_printer.cpp src/print/cups_job.cpp src/print/await.cpp)
 set_target_properties(kobrix-print PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
                                               CXX_VISIBILITY_PRESET hidden)
 target_include_directories(kobrix-print PRIVATE src)
 target_link_libraries(kobrix-print PRIVATE Qt6::Widgets Cups::Cups kobrix_options)
+# The program loads only the module it was built with, byte for byte: the
+# module's size and SHA-256 are fixed into the program as a generated source.
+# So the module is made here as it ships (stripped as Debian strips, without
+# the compiler's .comment and .note), and installed as a plain file, which
+# neither `cmake --install` (RPATH) nor cpack (strip) touches again. A build
+# that keeps debugging information keeps it in the module too.
+if(NOT CMAKE_BUILD_TYPE MATCHES "^(Debug|RelWithDebInfo)$")
+  add_custom_command(TARGET kobrix-print POST_BUILD
+    COMMAND "${CMAKE_STRIP}" --strip-unneeded --remove-section=.comment --remove-section=.note
+            "$<TARGET_FILE:kobrix-print>" VERBATIM)
+endif()
+set(KOBRIX_PRINT_DIGEST "${CMAKE_CURRENT_BINARY_DIR}/generated/print_module_digest.cpp")
+add_custom_command(OUTPUT "${KOBRIX_PRINT_DIGEST}"
+  COMMAND "${CMAKE_COMMAND}" "-DMODULE=$<TARGET_FILE:kobrix-print>" "-DOUTPUT=${KOBRIX_PRINT_DIGEST}"
+          -P "${CMAKE_CURRENT_SOURCE_DIR}/cmake/print-digest.cmake"
+  DEPENDS kobrix-print "${CMAKE_CURRENT_SOURCE_DIR}/cmake/print-digest.cmake" VERBATIM)
+target_sources(kobrix_ui PRIVATE "${KOBRIX_PRINT_DIGEST}" src/print/await.cpp)
 file(RELATIVE_PATH KOBRIX_PRINT_MODULE_FROM_PROGRAM "/${CMAKE_INSTALL_BINDIR}"
      "/${CMAKE_INSTALL_LIBDIR}/kobrix/plugins/kobrix-print.so")
 set_property(SOURCE src/shell/printing.cpp APPEND PROPERTY COMPILE_DEFINITIONS
              KOBRIX_PRINT_MODULE_FROM_PROGRAM="${KOBRIX_PRINT_MODULE_FROM_PROGRAM}")
 add_dependencies(kobrix_ui kobrix-print)
-install(TARGETS kobrix-print LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kobrix/plugins)
+install(FILES "$<TARGET_FILE:kobrix-print>" DESTINATION ${CMAKE_INSTALL_LIBDIR}/kobrix/plugins)
 
 add_executable(kobrix src/app/main.cpp src/app/signals.cpp)
 target_link_libraries(kobrix PRIVATE kobrix_ui kobrix_cli)
@@ -88,7 +105,8 @@ endforeach()
 add_test(NAME program.command-line COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/command_line.sh" $<TARGET_FILE:kobrix>)
 set_tests_properties(program.command-line PROPERTIES LABELS ui TIMEOUT 60)
 
-# Without a whole printing module a program does without printing, and says why.
+# Without the printing module it was built with, a program does without
+# printing, and says why.
 add_test(NAME program.without-printing-module
          COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/print_module.sh" $<TARGET_FILE:kobrix-scenario>
                  $<TARGET_FILE:kobrix-print> "${CMAKE_CURRENT_SOURCE_DIR}/tests/print/module_broken.scn")
@@ -186,6 +204,7 @@ set(CPACK_STRIP_FILES ON)
 # strip keeps the compiler's .comment and .note sections, which a package does not need.
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_SOURCE_DIR}/cmake/package-strip.cmake")
 set(CPACK_KOBRIX_STRIP "${CMAKE_STRIP}")
+set(CPACK_KOBRIX_PRINT_MODULE "${CMAKE_CURRENT_BINARY_DIR}/kobrix-print.so")
 include(CPack)
 
 # At twice the density the screens keep their layout.

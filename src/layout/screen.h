@@ -31,6 +31,7 @@ public:
 inline constexpr std::string_view kPrintingModuleBroken = "THE PRINTING MODULE IS MISSING OR DAMAGED";
 inline constexpr std::string_view kPrinterRefused = "THE PRINTER REFUSED THE JOB";
 inline constexpr std::string_view kPrinterSilent = "THE PRINTER DOES NOT ANSWER";
+inline constexpr std::string_view kJobNotWritten = "THE PRINT JOB COULD NOT BE WRITTEN";
 
 // A printer to print on, or why there is none: the text of the message box
 // that says so (none at all while the program is ending).

@@ -1,21 +1,15 @@
 #include "print/cups_job.h"
 
-#include <QEventLoop>
-#include <QSocketNotifier>
-#include <QTimer>
-
 #include <atomic>
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <system_error>
 #include <thread>
 
 #include <cups/cups.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
+
+#include "print/await.h"
 
 namespace kobrix::print {
 
@@ -25,25 +19,14 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 // One question to the printing system, shared by the thread that asks it and
-// the window that waits for it; whichever lets go last frees it, so that a
-// thread still stuck with a hung server when the window gave up is harmless.
+// the window that waits for it (print/await.h).
 struct Errand {
-    Errand() = default;
-    Errand(const Errand&) = delete;
-    Errand& operator=(const Errand&) = delete;
-    ~Errand() {
-        if (wake >= 0) ::close(wake);
-    }
-
-    // Readable once the answer is in: what the window's event loop watches.
-    const int wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     // The asking thread gives up then too, so that it ends soon after.
     const Clock::time_point deadline = Clock::now() + kPatience;
     // Set when the window stopped waiting: a job not yet sent stays unsent.
     std::atomic<bool> abandoned = false;
 
-    std::mutex mutex;
-    std::optional<Answer> answer;
+    Answer answer = Answer::Silent;
     Destination found;
 };
 
@@ -82,44 +65,25 @@ private:
     bool gaveUp_ = false;
 };
 
-// Runs `ask` on a thread of its own and waits for its answer with the event
-// loop running: the window paints and answers meanwhile.
+// Asks on a thread of its own and waits for the answer with the event loop
+// running: the window paints and answers meanwhile.
 Answer await(std::function<Answer(Errand&)> ask, Destination* found = nullptr) {
     auto errand = std::make_shared<Errand>();
-    if (errand->wake < 0) return Answer::Silent;
-    try {
-        std::thread([errand, ask = std::move(ask)] {
-            const Answer answer = ask(*errand);
-            {
-                const std::lock_guard lock(errand->mutex);
-                errand->answer = answer;
-            }
-            const std::uint64_t one = 1;
-            [[maybe_unused]] const ssize_t written = ::write(errand->wake, &one, sizeof one);
-        }).detach();
-    } catch (const std::system_error& error) {
-        std::fprintf(stderr, "kobrix: cannot ask the printing system: %s\n", error.what());
-        return Answer::Silent;
-    }
-
-    enum { Answered = 1, OutOfPatience = 2 };
-    QEventLoop loop;
-    QSocketNotifier woken(errand->wake, QSocketNotifier::Read);
-    QObject::connect(&woken, &QSocketNotifier::activated, &loop, [&loop] { loop.exit(Answered); });
-    QTimer patience;
-    patience.setSingleShot(true);
-    // A coarse timer may fire 5 % early: the user is promised the whole wait.
-    patience.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&patience, &QTimer::timeout, &loop, [&loop] { loop.exit(OutOfPatience); });
-    patience.start(kPatience);
-    // Any other end of the loop is the program's own: it is ending.
-    const int how = loop.exec();
+    const Waited waited = awaitOnThread([errand, ask = std::move(ask)] { errand->answer = ask(*errand); }, kPatience);
     errand->abandoned = true;
-    if (how != Answered && how != OutOfPatience) return Answer::Ending;
-    const std::lock_guard lock(errand->mutex);
-    if (!errand->answer) return Answer::Silent;
-    if (found != nullptr) *found = errand->found;
-    return *errand->answer;
+    switch (waited) {
+        case Waited::Done:
+            if (found != nullptr) *found = errand->found;
+            return errand->answer;
+        case Waited::Ending:
+            return Answer::Ending;
+        case Waited::Unstarted:
+            std::fputs("kobrix: cannot start a thread to ask the printing system\n", stderr);
+            return Answer::Silent;
+        case Waited::OutOfPatience:
+            break;
+    }
+    return Answer::Silent;
 }
 
 // --- on the asking thread ---
@@ -141,7 +105,6 @@ Answer lookUpDefault(Errand& errand) {
     }
     cupsFreeDests(1, dest);
     if (connection.outOfTime()) return Answer::Silent;
-    const std::lock_guard lock(errand.mutex);
     errand.found = std::move(found);
     return Answer::Taken;
 }

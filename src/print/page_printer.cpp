@@ -65,14 +65,24 @@ public:
         y_ += lineHeight;
     }
 
-    std::string_view endDocument() override {
-        if (begin()) painter_.end();
-        started_ = false;
-        file_->flush();
-        return {};
-    }
+    // A PDF file that ends short (a full disk) is no document: the message
+    // then says that the job could not be written.
+    std::string_view endDocument() override { return finish() ? std::string_view() : kJobNotWritten; }
 
 protected:
+    // Ends the document and closes its file: whether every byte reached it.
+    bool finish() {
+        // A document without a line is still a page.
+        const bool drawn = begin() && painter_.end();
+        started_ = false;
+        const bool flushed = file_->flush();
+        file_->close();
+        if (drawn && flushed && file_->error() == QFileDevice::NoError) return true;
+        std::fprintf(stderr, "kobrix: the print job could not be written to %s: %s\n", qPrintable(file_->fileName()),
+                     qPrintable(drawn ? file_->errorString() : QStringLiteral("the PDF writer did not start")));
+        return false;
+    }
+
     QFile& file() { return *file_; }
     const std::string& name() const { return name_; }
 
@@ -106,7 +116,11 @@ public:
         : PdfDocument(std::move(spool), paperFor(&printer), name), printer_(std::move(printer)) {}
 
     std::string_view endDocument() override {
-        PdfDocument::endDocument();
+        // A job that could not be written whole is not sent.
+        if (!finish()) {
+            file().remove();
+            return kJobNotWritten;
+        }
         const print::Answer answer =
             print::handOver(printer_, QFile::encodeName(file().fileName()).toStdString(), name());
         file().remove();
@@ -149,7 +163,7 @@ LinePrinter* openQueue(std::string_view document, std::string_view& failure) {
     if (!spool->open()) {
         std::fprintf(stderr, "kobrix: cannot write the print job in %s: %s\n", qPrintable(QDir::tempPath()),
                      qPrintable(spool->errorString()));
-        failure = kPrinterRefused;
+        failure = kJobNotWritten;
         return nullptr;
     }
     return new QueuedDocument(std::move(spool), std::move(printer), document);
@@ -169,7 +183,7 @@ extern "C" __attribute__((visibility("default"))) kobrix::LinePrinter* kobrix_op
     auto file = std::make_unique<QFile>(*pdfFile);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         std::fprintf(stderr, "kobrix: cannot write %s: %s\n", qPrintable(*pdfFile), qPrintable(file->errorString()));
-        *failure = kPrinterRefused;
+        *failure = kJobNotWritten;
         return nullptr;
     }
     return new PdfDocument(std::move(file), paperFor(nullptr), document);

@@ -4,9 +4,11 @@
 // the private cupsd it starts (CUPS_SERVER).
 //
 //   kobrix-print-check silent   the default printer's server is stopped
+//   kobrix-print-check late     the default printer's queue is paused
 //   kobrix-print-check signal   waits for a signal while a long job is printed
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -103,6 +105,49 @@ int silent() {
     return failures == 0 ? 0 : 1;
 }
 
+// A paused queue takes the job and holds it: PRINT watches it for a few
+// seconds. A CALCULATE of 8 holes pressed meanwhile is what the screen shows
+// once the printer has answered: the step PRINT wrote went up as it was
+// pressed, and the answer brings only its message (none: the job is taken).
+int late() {
+    Program program([] {});
+    program.type("Text1", "6");
+    program.type("Text2", "5");
+    program.type("Text3", "0.5");
+
+    // The job's spool file is there from the moment the job is written to
+    // the moment the printer has answered.
+    bool calculated = false;
+    std::string stepWhileWatched;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, &program.shell.window(), [&] {
+        if (calculated || QDir::temp().entryList({QStringLiteral("kobrix-print-*")}, QDir::Files).isEmpty()) return;
+        calculated = true;
+        stepWhileWatched = program.screen().text("Label1");
+        program.type("Text1", "8");
+        program.press("Command1");
+    });
+    watch.start();
+    program.press("Command3");
+    watch.stop();
+
+    check(calculated, "CALCULATE was pressed while the job was watched");
+    check(stepWhileWatched == "60", "PRINT wrote its step as it was pressed: " + stepWhileWatched);
+    check(program.messages.empty(),
+          "no message: the paused queue took the job (" + std::to_string(program.messages.size()) + " shown)");
+    check(program.screen().text("Label1") == "45",
+          "the step of the later CALCULATE stays: " + program.screen().text("Label1"));
+    check(items(program.screen()) ==
+              "HOLE #1   X =  0   Y   =   2.5 | HOLE #2   X =  1.7678   Y   =   1.7678 | HOLE #3   X =  2.5   Y   =   "
+              "0 | "
+              "HOLE #4   X =  1.7678   Y   =   -1.7678 | HOLE #5   X =  0   Y   =   -2.5 | "
+              "HOLE #6   X =  -1.7678   Y   =   -1.7678 | HOLE #7   X =  -2.5   Y   =   0 | "
+              "HOLE #8   X =  -1.7678   Y   =   1.7678",
+          "the list of the later CALCULATE stays: " + items(program.screen()));
+    return failures == 0 ? 0 : 1;
+}
+
 // The program's own ending on a signal, with a long job on its way: the
 // event loop ends, and the exit status says which signal ended it.
 int endOnSignal() {
@@ -127,12 +172,13 @@ int endOnSignal() {
 int main(int argc, char** argv) {
     driver::setUpHeadless();
     const std::string mode = argc == 2 ? argv[1] : "";
-    if (mode != "silent" && mode != "signal") {
-        std::fputs("usage: kobrix-print-check silent|signal\n", stderr);
+    if (mode != "silent" && mode != "late" && mode != "signal") {
+        std::fputs("usage: kobrix-print-check silent|late|signal\n", stderr);
         return 2;
     }
     beforeApplication();
     QApplication app(argc, argv);
     setUpApplication();
-    return mode == "silent" ? silent() : endOnSignal();
+    if (mode == "silent") return silent();
+    return mode == "late" ? late() : endOnSignal();
 }

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # PRINT through a real CUPS: a cupsd of the test's own, on a socket in a
 # temporary folder (CUPS_SERVER), never the machine's. On it: a cups-pdf queue
-# whose PDF is read back, a queue that rejects jobs, one whose jobs fail, the
-# server stopped with SIGSTOP while a job is asked for, a damaged or missing
-# printing module, and signals while a long job is on its way (nothing may be
-# left in the program's temporary folder). Needs root (cupsd and cups-pdf),
+# whose PDF is read back, a queue that rejects jobs, one whose jobs fail, a
+# temporary folder with no room for the job (a small tmpfs), the server
+# stopped with SIGSTOP while a job is asked for, a damaged or missing printing
+# module, a CALCULATE while a job on a paused queue is watched, and signals
+# while a long job is on its way (nothing may be left in the program's
+# temporary folder). Needs root (cupsd, cups-pdf, mount),
 # CUPS, cups-pdf, pdftotext, Xvfb and xdotool; stops what it started.
 #   tests/print/run.sh BUILD_DIR
 set -euo pipefail
@@ -30,8 +32,10 @@ stop_cupsd() {
     fi
     cupsd_pid=""
 }
+small_tmp=""
 cleanup() {
     stop_cupsd
+    [ -z "$small_tmp" ] || umount "$small_tmp" 2>/dev/null || true
     rm -f "$pdf_conf"
     [ -n "${KEEP:-}" ] || rm -rf "$work"
 }
@@ -191,6 +195,34 @@ scenario refused.scn
 left_behind "a failed job"
 lpadmin -d kobrix-pdf
 
+echo "-- a temporary folder with no room for the job, or just a page"
+small="$work/small-tmp"
+mkdir -p "$small"
+if mount -t tmpfs -o size=64k,mode=1777 kobrix-small-tmp "$small" 2>"$work/mount.err"; then
+    small_tmp="$small"
+    for free in 0 4096; do
+        rm -f "$small/filler"
+        # Filled to the last page, then that much given back.
+        dd if=/dev/zero of="$small/filler" bs=4096 status=none 2>/dev/null || true
+        [ "$free" -eq 0 ] || truncate -s "-$free" "$small/filler"
+        TMPDIR="$small" "$runner" "$here/not_written.scn"
+        if [ -n "$(lpstat -o kobrix-pdf 2>/dev/null)" ]; then
+            echo "a job that could not be written was sent" >&2
+            lpstat -o >&2
+            exit 1
+        fi
+        if [ "$(ls -A "$small")" != filler ]; then
+            echo "left in the temporary folder after a job with no room: $(ls -A "$small")" >&2
+            exit 1
+        fi
+        echo "ok with $free bytes free: the job was not sent, nothing left behind"
+    done
+    umount "$small"
+    small_tmp=""
+else
+    echo "skipped: no small tmpfs can be mounted here ($(head -n 1 "$work/mount.err")); /dev/full stands in for it in ctest"
+fi
+
 echo "-- a printing module that is missing or damaged, with a printer there"
 "$here/../cli/print_module.sh" "$runner" "$build/kobrix-print.so" "$here/module_broken.scn"
 
@@ -220,6 +252,10 @@ for signal in TERM INT HUP; do
     left_behind "SIG$signal during a job"
     echo "ok SIG$signal: the event loop ended (status $status), nothing left in the temporary folder"
 done
+# The printer's answer comes after a CALCULATE pressed while the job is
+# watched: the screen keeps what the CALCULATE wrote.
+TMPDIR="$jobs_tmp" "$checker" late
+left_behind "a job answered late"
 # The same with the program itself, as a user prints and interrupts it.
 xvfb-run -a -s "-screen 0 640x480x24" env TMPDIR="$jobs_tmp" "$here/program_signal.sh" "$build/kobrix" TERM
 cancel -a

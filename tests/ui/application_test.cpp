@@ -83,5 +83,19 @@ TEST(Printing, TheDocumentIsNamedAfterTheBoltCircle) {
         << content.mid(title, 60).toHex(' ').toStdString();
 }
 
+// A document the disk has no room for is not taken for printed: /dev/full
+// refuses every byte, as a full disk does.
+TEST(Printing, ADocumentThatCannotBeWrittenSaysSo) {
+    PdfHost host(QStringLiteral("/dev/full"));
+    const auto screen = makeBoltCircle(host);
+    screen->show();
+    screen->setText("Text1", "4");
+    screen->setText("Text2", "10");
+    const std::vector<std::string> texts = test::messagesDuring(
+        [&] { EXPECT_EQ(driver::press(*screen, *screen->find("Command3"), "PRINT"), std::nullopt); });
+    EXPECT_EQ(texts, std::vector<std::string>{"THE PRINT JOB COULD NOT BE WRITTEN"});
+    EXPECT_EQ(screen->text("Label1"), "90");
+}
+
 }  // namespace
 }  // namespace kobrix

@@ -1,4 +1,5 @@
-// PRINT on a machine without a printer: one message, nothing written.
+// PRINT on a machine without a printer: one message, the step written as
+// PRINT was pressed.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 namespace kobrix {
 namespace {
 
-TEST(BoltCirclePrint, WithoutAPrinterSaysSoAndLeavesTheStep) {
+TEST(BoltCirclePrint, WithoutAPrinterSaysSoAfterWritingTheStep) {
     test::NoHost host;
     const auto screen = makeBoltCircle(host);
     screen->show();
@@ -22,8 +23,8 @@ TEST(BoltCirclePrint, WithoutAPrinterSaysSoAndLeavesTheStep) {
     const std::vector<std::string> texts = test::messagesDuring(
         [&] { EXPECT_EQ(driver::press(*screen, *screen->find("Command3"), "PRINT"), std::nullopt); });
     EXPECT_EQ(texts, std::vector<std::string>{"NO PRINTER IS AVAILABLE"});
-    // PRINT would write 60 here; with nothing printed it writes nothing.
-    EXPECT_EQ(screen->text("Label1"), "");
+    // What a press writes is written when it is pressed, printed or not.
+    EXPECT_EQ(screen->text("Label1"), "60");
 }
 
 }  // namespace

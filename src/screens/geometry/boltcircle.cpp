@@ -91,13 +91,14 @@ private:
         if (printing_) return;
         const BoltCirclePrintout printout = boltCirclePrint(text("Text1"), text("Text2"), text("Text4"));
         if (!printout.messages.empty()) return messages(printout.messages);
+        // The step goes up as PRINT is pressed: the printer's answer comes
+        // seconds later, after what else the user did meanwhile (a CALCULATE),
+        // and brings only its message.
+        writeTexts(*this, "Label1", printout.degreesBetweenHoles);
         printing_ = true;
         const std::string_view failure = sendToPrinter(printout.lines);
         printing_ = false;
-        // The step goes up once the printer has the holes; a job that did
-        // not get there leaves the screen as it was.
-        if (!failure.empty()) return message(failure);
-        writeTexts(*this, "Label1", printout.degreesBetweenHoles);
+        if (!failure.empty()) message(failure);
     }
     // What became of the job: empty when the printer took it (or the program
     // is ending), else the message that says why not.
