@@ -40,7 +40,19 @@ Wide referenceProduct(std::int64_t a, std::int64_t b) {
     return negative ? -quotient : quotient;
 }
 
-bool onlyBlanks(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+// Blanks as the readers take them: a no-break space is one.
+bool onlyBlanks(std::string_view text) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 2) == "\xC2\xA0") {
+            plain += ' ';
+            ++i;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain.find_first_not_of(" \t") == std::string::npos;
+}
 
 template <class T>
 T take(const std::uint8_t*& data, std::size_t& size) {
