@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 #include "layout/announcer.h"
 #include "layout/widgets.h"
@@ -66,6 +68,8 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 // The controls a caption names, kept on the caption so that a new caption
 // text renames them.
 constexpr const char* kNamedByCaption = "kobrixNamedByCaption";
+// A name of a control's own, from the layout's notes.
+constexpr const char* kOwnName = "kobrixOwnName";
 
 const AccessibleNote* noteFor(const ScreenLayout& layout, std::string_view control) {
     for (const AccessibleNote& note : layout.notes) {
@@ -139,7 +143,12 @@ void nameControlsForScreenReaders(const ScreenLayout& layout, const std::vector<
             }
         }
         if (best != nullptr) {
-            control.widget->setAccessibleName(qs(best->row->text).trimmed());
+            // A caption with a name of its own (a letter of a picture, named
+            // by what it stands for) gives that name to what it names.
+            const AccessibleNote* captionNote = noteFor(layout, best->row->name);
+            control.widget->setAccessibleName(captionNote != nullptr && !captionNote->name.empty()
+                                                  ? qs(captionNote->name)
+                                                  : qs(best->row->text).trimmed());
             named[best->widget].append(control.widget);
             // A caption labels what it names: a reader that finds it related
             // reads it with its control, and not again as loose text.
@@ -159,6 +168,7 @@ void nameControlsForScreenReaders(const ScreenLayout& layout, const std::vector<
         if (note == nullptr) continue;
         if (!note->name.empty()) {
             control.widget->setAccessibleName(qs(note->name));
+            control.widget->setProperty(kOwnName, qs(note->name));
             // A name of its own no longer follows the caption beside it.
             for (auto& [caption, controlsNamed] : named) controlsNamed.removeAll(control.widget);
         }
@@ -194,6 +204,8 @@ void nameControlsForScreenReaders(const ScreenLayout& layout, const std::vector<
     }
 }
 
+QString ownName(const QLabel& caption) { return caption.property(kOwnName).toString(); }
+
 void captionChanged(const QLabel& caption, const QString& text) {
     const QVariant named = caption.property(kNamedByCaption);
     if (!named.isValid()) return;
@@ -205,9 +217,94 @@ void captionChanged(const QLabel& caption, const QString& text) {
 
 namespace {
 
+// One line of text as assistive technology reads it: a line, a paragraph
+// or a sentence is the whole text, a word runs to the start of the next
+// one. Qt 6.4's own answers for a field cut its line one character short
+// when asked at its last character (Orca asks there when the caret is at
+// the end), so that "40" was read as "4"; and a word or line asked for at
+// the text's end made it spin. Here every offset past the text has an empty
+// answer.
+class OneLineText : public QAccessibleTextInterface {
+public:
+    QString text(int startOffset, int endOffset) const override {
+        const QString whole = lineText();
+        const int count = static_cast<int>(whole.size());
+        const int start = std::clamp(startOffset, 0, count);
+        const int end = std::clamp(endOffset < 0 ? count : endOffset, start, count);
+        return whole.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(lineText().size()); }
+
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                         int* endOffset) const override {
+        return unit(unitAt(offset, type), startOffset, endOffset);
+    }
+    // The unit that ends where the one at `offset` starts.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                             int* endOffset) const override {
+        if (offset == -2) offset = cursorPosition();
+        const int count = characterCount();
+        const int at = offset >= count ? count : unitAt(offset, type).start;
+        return unit(at <= 0 ? Span{0, 0} : unitAt(at - 1, type), startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                            int* endOffset) const override {
+        if (offset == -2) offset = cursorPosition();
+        const Span at = unitAt(offset, type);
+        const int count = characterCount();
+        return unit(at.end >= count ? Span{count, count} : unitAt(at.end, type), startOffset, endOffset);
+    }
+    // No attributes: one run over the whole text.
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = std::max(offset, characterCount());
+        return {};
+    }
+
+protected:
+    virtual QString lineText() const = 0;
+
+private:
+    struct Span {
+        int start, end;
+    };
+
+    QString unit(Span span, int* startOffset, int* endOffset) const {
+        *startOffset = span.start;
+        *endOffset = span.end;
+        return text(span.start, span.end);
+    }
+
+    Span unitAt(int offset, QAccessible::TextBoundaryType type) const {
+        const QString whole = lineText();
+        const int count = static_cast<int>(whole.size());
+        if (offset == -2) offset = cursorPosition();
+        if (offset < 0 || offset >= count) {
+            const int at = std::clamp(offset, 0, count);
+            return {at, at};
+        }
+        switch (type) {
+            case QAccessible::CharBoundary:
+                return {offset, offset + 1};
+            case QAccessible::WordBoundary: {
+                const auto wordStarts = [&](int at) {
+                    return at == 0 || (whole[at - 1].isSpace() && !whole[at].isSpace());
+                };
+                int start = offset;
+                while (!wordStarts(start)) --start;
+                int end = offset + 1;
+                while (end < count && !wordStarts(end)) ++end;
+                return {start, end};
+            }
+            default:
+                return {0, count};
+        }
+    }
+};
+
 // A result is read as text: a reader speaks it, lets it be spelt out and
 // selected, and hears when it changes. Its value is the same text.
-class ResultAccessible : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleValueInterface {
+class ResultAccessible : public QAccessibleWidget, public OneLineText, public QAccessibleValueInterface {
 public:
     explicit ResultAccessible(ResultLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
@@ -219,6 +316,7 @@ public:
     QString text(QAccessible::Text type) const override {
         return type == QAccessible::Value ? label()->text() : QAccessibleWidget::text(type);
     }
+    using OneLineText::text;
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
@@ -243,13 +341,6 @@ public:
     }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override {
-        const int count = characterCount();
-        const int start = std::clamp(startOffset, 0, count);
-        const int end = std::clamp(endOffset < 0 ? count : endOffset, start, count);
-        return label()->text().mid(start, end - start);
-    }
-    int characterCount() const override { return static_cast<int>(label()->text().size()); }
     // Results stand on one line: a character lies where the text before it ends.
     QRect characterRect(int offset) const override {
         const QString shown = label()->text();
@@ -267,11 +358,6 @@ public:
     }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = std::max(offset, characterCount());
-        return {};
-    }
 
     QVariant currentValue() const override { return label()->text(); }
     void setCurrentValue(const QVariant&) override {}
@@ -279,8 +365,98 @@ public:
     QVariant minimumValue() const override { return {}; }
     QVariant minimumStepSize() const override { return {}; }
 
+protected:
+    QString lineText() const override { return label()->text(); }
+
 private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
+};
+
+// A field is read, selected and edited as Qt's own fields are, but as the
+// one whole line it is (OneLineText).
+class FieldAccessible : public QAccessibleWidget, public OneLineText, public QAccessibleEditableTextInterface {
+public:
+    explicit FieldAccessible(QLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Value ? lineText() : QAccessibleWidget::text(type);
+    }
+    using OneLineText::text;
+    void setText(QAccessible::Text type, const QString& text) override {
+        if (type != QAccessible::Value) return QAccessibleWidget::setText(type, text);
+        if (!field()->isReadOnly()) field()->setText(text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (field()->isReadOnly()) {
+            state.readOnly = true;
+        } else {
+            state.editable = true;
+        }
+        state.passwordEdit = field()->echoMode() != QLineEdit::Normal;
+        state.selectableText = true;
+        return state;
+    }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !field()->hasSelectedText()) return;
+        *startOffset = field()->selectionStart();
+        *endOffset = *startOffset + field()->selectionLength();
+    }
+    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { field()->deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override {
+        const auto [start, end] = clamped(startOffset, endOffset);
+        field()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return field()->cursorPosition(); }
+    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+    // Where the text before a character ends, from where the caret stands.
+    QRect characterRect(int offset) const override {
+        const QString shown = lineText();
+        if (offset < 0 || offset >= shown.size()) return {};
+        const QFontMetrics metrics(field()->font());
+        const QRect caret = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int origin = caret.center().x() - metrics.horizontalAdvance(shown.left(field()->cursorPosition()));
+        const QRect box(origin + metrics.horizontalAdvance(shown.left(offset)), caret.top(),
+                        metrics.horizontalAdvance(shown.at(offset)), caret.height());
+        return QRect(field()->mapToGlobal(box.topLeft()), box.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return field()->cursorPositionAt(field()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int endIndex) override { field()->setCursorPosition(endIndex); }
+
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        if (field()->isReadOnly()) return;
+        const auto [start, end] = clamped(startOffset, endOffset);
+        field()->setSelection(start, end - start);
+        if (text.isEmpty() && end > start) {
+            field()->del();
+        } else {
+            field()->insert(text);
+        }
+    }
+
+protected:
+    QString lineText() const override { return field()->echoMode() == QLineEdit::Normal ? field()->text() : QString(); }
+
+private:
+    QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
+    std::pair<int, int> clamped(int startOffset, int endOffset) const {
+        const int count = characterCount();
+        return {std::clamp(std::min(startOffset, endOffset), 0, count),
+                std::clamp(std::max(startOffset, endOffset), 0, count)};
+    }
 };
 
 // A screen is a form named after its title: a reader says its name when the
@@ -346,6 +522,8 @@ private:
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
     if (className == QLatin1String("QLabel")) {
         if (auto* result = dynamic_cast<ResultLabel*>(object)) return new ResultAccessible(result);
+    } else if (className == QLatin1String("QLineEdit")) {
+        if (auto* field = qobject_cast<QLineEdit*>(object)) return new FieldAccessible(field);
     } else if (className == QLatin1String("QWidget")) {
         if (auto* screen = dynamic_cast<Screen*>(object)) return new ScreenAccessible(screen);
     }

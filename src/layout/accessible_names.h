@@ -21,11 +21,16 @@ bool isResultLabel(const Control& control);
 // description of their own stands over what the captions give.
 void nameControlsForScreenReaders(const ScreenLayout& layout, const std::vector<Control>& controls);
 
+// The name a caption has of its own in the layout's notes, or "" when its
+// text is its name.
+QString ownName(const QLabel& caption);
+
 // A caption's text changed: what it names is renamed after it.
 void captionChanged(const QLabel& caption, const QString& text);
 
-// The accessible interfaces of result labels (their text and value) and of
-// screens (their title, and their controls in reading order).
+// The accessible interfaces of result labels (their text and value), of
+// fields (their text, read whole as the one line it is) and of screens
+// (their title, and their controls in reading order).
 void installAccessibleInterfaces();
 
 }  // namespace kobrix

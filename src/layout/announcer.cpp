@@ -2,9 +2,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace kobrix {
 
@@ -44,18 +47,46 @@ Announcer& Announcer::of(QWidget* widget) {
     return *new Announcer(window);
 }
 
-void Announcer::add(QWidget* source, const QString& phrase) {
+void Announcer::later() {
+    if (std::exchange(queued_, true)) return;
+    QTimer::singleShot(0, this, [this] { speak(); });
+}
+
+void Announcer::add(QWidget* source, const QString& name, const QString& value) {
     const auto same = [source](const Pending& p) { return p.source == source; };
     pending_.erase(std::remove_if(pending_.begin(), pending_.end(), same), pending_.end());
-    if (pending_.empty()) QTimer::singleShot(0, this, [this] { speak(); });
-    pending_.push_back({source, phrase});
+    // A result broken over lines is still one value.
+    pending_.push_back({source, name, QString(value).replace(QLatin1Char('\n'), QLatin1Char(' '))});
+    later();
+}
+
+void Announcer::addLines(QWidget*, const QStringList& lines) {
+    for (const QString& line : lines) lines_.append(line.simplified());
+    later();
+}
+
+void Announcer::say(const QString& message) {
+    messages_.append(message);
+    later();
 }
 
 void Announcer::speak() {
+    queued_ = false;
     std::vector<Pending> results;
     results.swap(pending_);
+    QStringList lines;
+    lines.swap(lines_);
+    QStringList phrases;
+    phrases.swap(messages_);
     std::erase_if(results, [](const Pending& p) { return p.source.isNull(); });
-    if (results.empty()) return;
+    // A scroll bar speaks its own new value: what only repeats it (the
+    // number shown under the bar) would cut that short and say it again.
+    if (const auto* bar = qobject_cast<const QScrollBar*>(QApplication::focusWidget()); bar != nullptr) {
+        const QString value = QString::number(bar->value());
+        if (std::all_of(results.begin(), results.end(), [&](const Pending& p) { return p.value == value; })) {
+            results.clear();
+        }
+    }
     QWidget* window = this->window();
     const auto topLeft = [window](const Pending& p) { return p.source->mapTo(window, QPoint(0, 0)); };
     // Top to bottom; results whose tops lie within half the first one's
@@ -69,9 +100,15 @@ void Announcer::speak() {
                          [&](const Pending& a, const Pending& b) { return topLeft(a).x() < topLeft(b).x(); });
         line = next;
     }
-    QStringList phrases;
-    for (const Pending& result : results) phrases.append(result.phrase);
-    lastSpoken_ = phrases.join(QStringLiteral(", "));
+    QStringList spoken;
+    for (const Pending& result : results) spoken.append(result.name + QLatin1Char(' ') + result.value);
+    spoken.append(lines.mid(0, kListLinesSpoken));
+    if (lines.size() > kListLinesSpoken) {
+        spoken.append(QStringLiteral("AND %1 MORE IN THE LIST").arg(lines.size() - kListLinesSpoken));
+    }
+    spoken.append(phrases);
+    if (spoken.isEmpty()) return;
+    lastSpoken_ = spoken.join(QStringLiteral(", "));
     if (!QAccessible::isActive()) return;
     hide();
     setAccessibleName(lastSpoken_);

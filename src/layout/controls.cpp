@@ -50,7 +50,7 @@ QWidget* makeLabel(const Making& m) {
 
 QWidget* makeField(const Making& m) {
     const Look& look = m.look();
-    auto* field = new QLineEdit(&m.screen);  // its text: addKeyboardHandling
+    auto* field = new FieldEdit(&m.screen);  // its text: addKeyboardHandling
     if (look.centred) field->setAlignment(Qt::AlignCenter);
     if (look.right) field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setColours(field, {{QPalette::Base, look.back.value_or(kWhite)}, {QPalette::Text, look.text.value_or(kBlack)}});
@@ -83,7 +83,7 @@ QWidget* makeOption(const Making& m) {
 }
 
 QWidget* makeCombo(const Making& m) {
-    auto* combo = new QComboBox(&m.screen);
+    auto* combo = new ComboBox(&m.screen);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     // What the user types stays as typed: no completion to a list entry.

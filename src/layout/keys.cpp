@@ -9,9 +9,7 @@
 #include <QShortcut>
 
 #include <algorithm>
-#include <memory>
 #include <unordered_map>
-#include <utility>
 
 #include "layout/accessible_names.h"
 #include "layout/announcer.h"
@@ -23,21 +21,6 @@ namespace kobrix {
 namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-// The texts a screen is built with are no results.
-bool filling = false;
-
-// A field that a press writes into (a converted temperature, a triangle's
-// other sides) is a result too: heard as one, with its caption. What the user
-// types comes with its own edit signal first and is left to the reader's echo.
-void announceWrites(QLineEdit* field, QObject* context) {
-    auto edited = std::make_shared<bool>(false);
-    QObject::connect(field, &QLineEdit::textEdited, context, [edited] { *edited = true; });
-    QObject::connect(field, &QLineEdit::textChanged, context, [field, edited](const QString& text) {
-        if (std::exchange(*edited, false) || filling || text.isEmpty()) return;
-        Announcer::of(field).add(field, field->accessibleName() + QLatin1Char(' ') + text);
-    });
-}
 
 class KeyHandling : public QObject {
 public:
@@ -89,7 +72,6 @@ const Screen* screenOf(const QWidget* widget) {
 
 void fillFields(Screen& screen) {
     const QuietText quiet;
-    filling = true;
     for (const Control& control : screen.controls()) {
         if (control.row->kind != ControlKind::Field) continue;
         auto* field = static_cast<QLineEdit*>(control.widget);
@@ -97,7 +79,6 @@ void fillFields(Screen& screen) {
         field->setText(qs(control.row->text));
         field->setCursorPosition(0);
     }
-    filling = false;
 }
 
 }  // namespace
@@ -109,7 +90,6 @@ void addKeyboardHandling(Screen& screen) {
         const ControlRow& row = *control.row;
         if (row.kind == ControlKind::HScroll) control.widget->installEventFilter(keys);
         if (row.kind != ControlKind::Field) continue;
-        announceWrites(static_cast<QLineEdit*>(control.widget), keys);
         if (const ControlRow* button = screen.layout().enterButton(row)) {
             if (const Control* pressed = screen.find(button->name)) {
                 keys->pressesOnEnter(control.widget, static_cast<QAbstractButton*>(pressed->widget));
@@ -123,10 +103,28 @@ void addKeyboardHandling(Screen& screen) {
 
 QKeySequence copyAllResultsKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C); }
 
-QString resultsText(const Screen& screen) {
+namespace {
+
+// A caption as a line of copied results begins with it: without the blanks
+// and "=" that stand between it and its value on the screen.
+QString captionOf(const QWidget& control) {
+    QString caption = control.accessibleName();
+    while (!caption.isEmpty() && (caption.back().isSpace() || caption.back() == QLatin1Char('='))) caption.chop(1);
+    return caption;
+}
+
+}  // namespace
+
+QStringList resultLines(const Screen& screen) {
     std::vector<const Control*> results;
     for (const Control& control : screen.controls()) {
-        if (isResultLabel(control) && !control.text.isEmpty()) results.push_back(&control);
+        const auto* field = dynamic_cast<const FieldEdit*>(control.widget);
+        const auto* list = dynamic_cast<const ListBox*>(control.widget);
+        if ((isResultLabel(control) && !control.text.isEmpty()) ||
+            (field != nullptr && field->isResult() && !field->text().isEmpty()) ||
+            (list != nullptr && list->count() > 0)) {
+            results.push_back(&control);
+        }
     }
     // Top to bottom in the design; results whose tops lie within half a
     // result's height share a line and are read left to right.
@@ -144,17 +142,28 @@ QString resultsText(const Screen& screen) {
         line = next;
     }
     QStringList lines;
+    QStringList listLines;
     for (const Control* result : results) {
-        lines.append(result->widget->accessibleName() + QStringLiteral(": ") + result->text);
+        // A list's lines name what they give themselves ("HOLE #1 X = ..."),
+        // and come after the other results, as they are spoken.
+        if (const auto* list = dynamic_cast<const ListBox*>(result->widget)) {
+            for (int row = 0; row < list->count(); ++row) listLines.append(list->itemText(row));
+            continue;
+        }
+        const auto* field = qobject_cast<const QLineEdit*>(result->widget);
+        const QString value = field != nullptr ? field->text() : result->text;
+        lines.append(captionOf(*result->widget) + QStringLiteral(": ") +
+                     QString(value).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     }
-    return lines.join(QLatin1Char('\n'));
+    return lines + listLines;
 }
 
 void copyAllResults(const QWidget* widget) {
     const Screen* screen = screenOf(widget);
     if (screen == nullptr) return;
-    const QString text = resultsText(*screen);
-    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+    const QStringList lines = resultLines(*screen);
+    if (!lines.isEmpty()) QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+    Announcer::of(const_cast<Screen*>(screen)).say(QStringLiteral("COPIED %1 RESULTS").arg(lines.size()));
 }
 
 }  // namespace kobrix

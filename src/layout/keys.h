@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -17,10 +18,12 @@ class Screen;
 void addKeyboardHandling(Screen& screen);
 
 QKeySequence copyAllResultsKey();
-// Every result of the screen that shows a value, a line each, "CAPTION: value",
-// in reading order.
-QString resultsText(const Screen& screen);
-// The same, of the screen that holds `widget`, onto the clipboard.
+// Every result the screen shows, a line each: its result labels and the
+// fields a press wrote as "CAPTION: value", in reading order, then the lines
+// of its lists as they are.
+QStringList resultLines(const Screen& screen);
+// The same, of the screen that holds `widget`, onto the clipboard, one a
+// line; a screen reader hears how many.
 void copyAllResults(const QWidget* widget);
 
 }  // namespace kobrix

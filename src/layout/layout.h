@@ -107,7 +107,8 @@ struct ScreenLayout {
     consteval ScreenLayout(std::string_view name, std::string_view title, std::string_view background,
                            std::string_view type, std::span<const ControlRow> rows,
                            std::span<const PictureArt> pictures = {}, std::string_view printJob = {},
-                           std::span<const AccessibleNote> notes = {}, std::span<const ScreenPart> parts = {})
+                           std::span<const AccessibleNote> notes = {}, std::span<const ScreenPart> parts = {},
+                           std::string_view spokenTitle = {})
         : name(name),
           title(title),
           background(background),
@@ -116,7 +117,8 @@ struct ScreenLayout {
           pictures(pictures),
           printJob(printJob),
           notes(notes),
-          parts(parts) {
+          parts(parts),
+          spokenTitle(spokenTitle) {
         if (!parseColour(background)) backgroundIsNoColour();
         if (!parseType(type, {})) typeCodeNotUnderstood();
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -184,6 +186,9 @@ struct ScreenLayout {
     std::string_view printJob = {};
     std::span<const AccessibleNote> notes = {};
     std::span<const ScreenPart> parts = {};
+    // What a screen reader calls the screen when its title is no name for
+    // it; "" for its title.
+    std::string_view spokenTitle = {};
 };
 
 }  // namespace kobrix

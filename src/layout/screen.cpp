@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "layout/accessible_names.h"
+#include "layout/announcer.h"
 #include "layout/controls.h"
 #include "layout/fonts.h"
 #include "layout/keys.h"
@@ -71,6 +72,7 @@ Screen::Screen(const ScreenLayout& layout, ScreenHost& host) : layout_(layout), 
     setAutoFillBackground(true);
     if (const auto background = parseColour(layout.background)) setColour(this, QPalette::Window, *background);
     setWindowTitle(qs(layout.title));
+    if (!layout.spokenTitle.empty()) setAccessibleName(qs(layout.spokenTitle));
     build();
 }
 
@@ -183,6 +185,18 @@ std::vector<const Control*> Screen::tabOrder() const {
     return order;
 }
 
+const Control* Screen::firstFocus() const {
+    const auto order = tabOrder();
+    for (const Control* control : order) {
+        const ControlKind kind = control->row->kind;
+        if (kind == ControlKind::Field || kind == ControlKind::HScroll || kind == ControlKind::VScroll ||
+            kind == ControlKind::Option || kind == ControlKind::Combo) {
+            return control;
+        }
+    }
+    return order.empty() ? nullptr : order.front();
+}
+
 void Screen::place(Fit fit) {
     if (placed_ && fit == fit_) return;
     placed_ = true;
@@ -282,6 +296,9 @@ void Screen::setText(std::string_view control, std::string_view text) {
     } else if (auto* field = qobject_cast<QLineEdit*>(w)) {
         field->setText(value);
         field->setCursorPosition(0);
+        // A field the program writes shows a result, spoken with its name.
+        if (auto* edit = dynamic_cast<FieldEdit*>(field)) edit->setResult(!value.isEmpty());
+        if (!value.isEmpty()) Announcer::of(field).add(field, field->accessibleName(), value);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(value);
     } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
@@ -338,6 +355,7 @@ void Screen::addItem(std::string_view comboOrList, std::string_view text) {
         }
     } else if (auto* list = qobject_cast<ListBox*>(w)) {
         list->addItems({qs(text)});
+        Announcer::of(list).addLines(list, {qs(text)});
     }
 }
 
@@ -351,6 +369,7 @@ void Screen::addItems(std::string_view comboOrList, const std::vector<std::strin
     items.reserve(static_cast<qsizetype>(texts.size()));
     for (const std::string& text : texts) items.append(qs(text));
     list->addItems(items);
+    Announcer::of(list).addLines(list, items);
 }
 
 void Screen::clearItems(std::string_view comboOrList) {

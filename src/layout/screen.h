@@ -104,6 +104,10 @@ public:
     const std::vector<Control>& controls() const { return controls_; }
     // The controls that take keyboard focus, in tab order.
     std::vector<const Control*> tabOrder() const;
+    // Where the focus is when the screen opens: its first entry in tab order
+    // (a field, scroll bar, option or combo), else its first tab stop; null
+    // when nothing takes the focus.
+    const Control* firstFocus() const;
 
     // --- what handlers read and write ---
     // The text of a field or combo, or the caption of a label, button, option or frame.

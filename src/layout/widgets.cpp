@@ -10,12 +10,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
 #include <cmath>
 
+#include "layout/accessible_names.h"
 #include "layout/announcer.h"
 #include "layout/fonts.h"
 #include "layout/keys.h"
@@ -180,6 +182,22 @@ void ListBox::clear() { entries_->clear(); }
 
 void ListBox::setCurrentRow(int row) { setCurrentIndex(entries_->index(row)); }
 
+void ListBox::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
+    if (count() == 0) return;
+    if (!currentIndex().isValid()) selectionModel()->setCurrentIndex(entries_->index(0), QItemSelectionModel::NoUpdate);
+    if (!selectionModel()->hasSelection())
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+    // The view tells of its current entry before the focus reaches the
+    // list itself, and a reader then hears only the list: the entry follows.
+    QTimer::singleShot(0, this, [this] {
+        if (!hasFocus() || !currentIndex().isValid() || !QAccessible::isActive()) return;
+        QAccessibleEvent focused(this, QAccessible::Focus);
+        focused.setChild(currentRow());
+        QAccessible::updateAccessibility(&focused);
+    });
+}
+
 bool ScrollBar::event(QEvent* event) {
     if (event->type() == QEvent::WindowBlocked && (repeating() || isSliderDown())) {
         // Quietly: the user released nothing, and the press has notified
@@ -252,6 +270,18 @@ namespace {
 // The text events of a result, as it sends them itself (announceChange).
 bool resultSpeaking = false;
 int quietText = 0;
+// A field or combo box taking the focus.
+int focusing = 0;
+
+// A field's selection and caret, when it does not have the focus or is only
+// taking it: Qt deselects a field the focus leaves ("text unselected") and
+// selects one that Tab reaches before the focus itself is told.
+bool selectionNobodyNeeds(QAccessibleEvent* event) {
+    const auto type = event->type();
+    if (type != QAccessible::TextSelectionChanged && type != QAccessible::TextCaretMoved) return false;
+    const auto* field = qobject_cast<const QLineEdit*>(event->object());
+    return field != nullptr && (focusing > 0 || !field->hasFocus());
+}
 
 // A label whose text can be selected keeps its text in a text control that
 // reports every new text again, as a delete of blanks and an insert, once
@@ -262,6 +292,7 @@ void dropTextNobodyNeeds(QAccessibleEvent* event) {
         type == QAccessible::TextInserted || type == QAccessible::TextRemoved || type == QAccessible::TextUpdated;
     if (text && !resultSpeaking && dynamic_cast<ResultLabel*>(event->object()) != nullptr) return;
     if (quietText > 0 && (text || type == QAccessible::TextCaretMoved)) return;
+    if (selectionNobodyNeeds(event)) return;
     // The platform's own handling, which an installed handler replaces.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
@@ -282,6 +313,36 @@ QuietText::QuietText() {
 
 QuietText::~QuietText() { --quietText; }
 
+FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textEdited, this, [this] { result_ = false; });
+}
+
+void FieldEdit::setResult(bool result) { result_ = result; }
+
+void FieldEdit::focusInEvent(QFocusEvent* event) {
+    filterTextEvents();
+    ++focusing;
+    QLineEdit::focusInEvent(event);
+    --focusing;
+}
+
+void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    QAction* results = menu->addAction(QStringLiteral("Copy All &Results"), this, [this] { copyAllResults(this); });
+    results->setShortcut(copyAllResultsKey());
+    event->accept();
+    menu->popup(event->globalPos());
+}
+
+void ComboBox::focusInEvent(QFocusEvent* event) {
+    filterTextEvents();
+    ++focusing;
+    QComboBox::focusInEvent(event);
+    --focusing;
+}
+
 ResultLabel::ResultLabel(QWidget* parent) : TextLabel(parent) {
     filterTextEvents();
     setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -289,17 +350,17 @@ ResultLabel::ResultLabel(QWidget* parent) : TextLabel(parent) {
 
 void ResultLabel::announceChange(const QString& before) {
     const QString now = text();
+    if (!now.isEmpty()) Announcer::of(this).add(this, accessibleName(), now);
     if (now == before) return;
     // A result broken over lines is still one value.
     const QString spoken =
         accessibleName() + QLatin1Char(' ') + QString(now).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (!now.isEmpty()) Announcer::of(this).add(this, spoken);
     // Reviewing the screen line by line, a reader meets the caption and the
     // value apart, often on different lines: the caption says both.
     for (QObject* sibling : parent()->children()) {
         auto* caption = qobject_cast<QLabel*>(sibling);
         if (caption != nullptr && caption->buddy() == this)
-            caption->setAccessibleName(now.isEmpty() ? QString() : spoken);
+            caption->setAccessibleName(now.isEmpty() ? ownName(*caption) : spoken);
     }
     if (!QAccessible::isActive()) return;
     // One event a change: the bridge turns an update into a delete and an

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -81,6 +83,12 @@ public:
     void setCurrentRow(int row);
     QString currentText() const { return currentRow() < 0 ? QString() : itemText(currentRow()); }
 
+protected:
+    // The focus comes onto an entry: the current one, else the first, which
+    // is then selected and told to assistive technology as focused, so that
+    // a reader says it and Down goes on to the second.
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     class Entries;
     Entries* entries_;
@@ -138,12 +146,42 @@ public:
     QuietText& operator=(const QuietText&) = delete;
 };
 
+// A field: the desktop's usual menu for text, with every result of the
+// screen to copy at once. Its selection and caret are news to assistive
+// technology only while it has the focus, and not while it takes it (the
+// reader says the text and its selection with the focus itself).
+class FieldEdit : public QLineEdit {
+public:
+    explicit FieldEdit(QWidget* parent);
+    // Marks a text the program wrote as a result of a press; what the user
+    // types over it is the user's again.
+    void setResult(bool result);
+    bool isResult() const { return result_; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool result_ = false;
+};
+
+// An editable combo box that takes the focus quietly, as a field does.
+class ComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
 // A label that shows a computed value: its text can be selected and copied,
 // never edited, and assistive technology hears of every new value.
 class ResultLabel : public TextLabel {
 public:
     explicit ResultLabel(QWidget* parent);
-    // Tells assistive technology that the text changed from `before` to the one shown now.
+    // A press wrote the text shown, which was `before`: it is spoken as a
+    // result, changed or not; assistive technology hears of a change.
     void announceChange(const QString& before);
 
 protected:

@@ -114,6 +114,8 @@ void Shell::updateTop() {
     top_->show();
     top_->raise();
     window_->setWindowTitle(top_->windowTitle());
+    // A screen whose caption is no name (the sine plate's "Form7") is called by its name.
+    window_->setAccessibleName(top_->accessibleName());
     // A reader announces a new screen as a window coming to the front: its
     // title, then the control that has the focus.
     QAccessibleEvent renamed(window_.get(), QAccessible::NameChanged);
@@ -124,8 +126,8 @@ void Shell::updateTop() {
         QAccessibleStateChangeEvent shown(window_.get(), active);
         QAccessible::updateAccessibility(&shown);
     }
-    // The user starts typing where the tab order starts: the first field of a calculator.
-    if (const auto order = top_->tabOrder(); !order.empty()) order.front()->widget->setFocus(Qt::OtherFocusReason);
+    // The user starts on the first entry, where one Enter leaves nothing.
+    if (const Control* first = top_->firstFocus()) first->widget->setFocus(Qt::OtherFocusReason);
     // The screen covers the whole window with its own colour; the window itself
     // keeps its palette, so that showing a screen touches no other widget.
 }

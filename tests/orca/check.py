@@ -11,7 +11,12 @@ ends the step (the only waits without a line to end them).
   check.py KOBRIX SCRATCH [STEP...]   (every step when none is named)
 
 The steps from "menu" to "message-box" go on in the program the one before
-left; "resistor" and "menu-cement" start their own.
+left, and so do those of each job ("bolt-circle" to "bolt-circle-copy",
+"triangle", "temperature"); the others start their own.
+
+A press's results are checked against what the screen shows, read over
+AT-SPI as any client reads it: each is spoken once, in the one notification
+of the press, with the value on the screen.
 """
 
 import os
@@ -61,7 +66,8 @@ class Speech:
             finished = self.end.match(text)
             self.open.append(finished.group(1) if finished else text.strip())
             if finished:
-                self.heard.append(" ".join(part.strip() for part in self.open).strip())
+                # Blanks that line up a list's columns are one blank to a listener.
+                self.heard.append(" ".join(" ".join(self.open).split()))
                 self.open = None
 
     def mark(self):
@@ -89,6 +95,66 @@ class Speech:
 
 speech = Speech(os.environ["KOBRIX_ORCA_LOG"])
 program = None
+
+
+def shown_results(names):
+    """What the program's screen shows now: each named control's text, and
+    the lines of its lists, read over AT-SPI."""
+    import pyatspi
+
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = next(a for a in desktop if a is not None and a.get_process_id() == program.pid)
+
+    def walk(accessible):
+        yield accessible
+        for index in range(accessible.childCount):
+            child = accessible.getChildAtIndex(index)
+            if child is not None:
+                yield from walk(child)
+
+    values, lines = {}, []
+    for accessible in walk(app):
+        role = accessible.getRole()
+        # A list's lines, those scrolled out of sight too.
+        if role != pyatspi.ROLE_LIST_ITEM and not accessible.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        if role == pyatspi.ROLE_LIST_ITEM:
+            lines.append(" ".join(accessible.name.split()))
+        elif accessible.name in names and (role == pyatspi.ROLE_TEXT or (
+                role == pyatspi.ROLE_LABEL and "Value" in pyatspi.utils.listInterfaces(accessible))):
+            values[accessible.name] = accessible.queryText().getText(0, -1)
+    return values, lines
+
+
+def expect_results(what, mark, names, lines=None):
+    """The press after `mark` was heard as one notification that gives each
+    named result once, with the value the screen shows, and then the list's
+    lines (at most 12 of them, and how many more), as the screen shows them."""
+    speech.wait(mark, what, r"^notification ")
+    time.sleep(1.0)
+    heard = [h for h in speech.since(mark) if h.startswith("notification ")]
+    if len(heard) != 1:
+        raise Failure(f"{what}: {len(heard)} notifications for one press:\n    " + "\n    ".join(heard))
+    said = heard[0][len("notification "):].rstrip(".")
+    values, shown_lines = shown_results(names)
+    wanted = []
+    for name in names:
+        if not values.get(name):
+            raise Failure(f"{what}: the screen shows no {name}")
+        wanted.append(f"{name} {' '.join(values[name].split())}")
+    if lines is not None:
+        if len(shown_lines) != lines:
+            raise Failure(f"{what}: the list shows {len(shown_lines)} lines, not {lines}")
+        wanted += shown_lines[:12]
+        if len(shown_lines) > 12:
+            wanted.append(f"AND {len(shown_lines) - 12} MORE IN THE LIST")
+    parts = said.split(", ")
+    for phrase in wanted:
+        if parts.count(phrase) != 1:
+            raise Failure(f"{what}: {phrase!r} was said {parts.count(phrase)} times in {said!r}")
+    if parts != wanted:
+        raise Failure(f"{what}: Orca said {said!r}, not {', '.join(wanted)!r}")
+    return said
 
 
 def keys(*names):
@@ -182,7 +248,8 @@ def a_result_is_spoken_once_with_its_caption(kobrix, scratch):
     type_text(".5")
     # Enter in a field works out its result; 8 holes of 0.5 on a 5-inch circle
     # are 45 degrees apart, with 5 sin 22.5 - 0.5 = 1.4134 between them.
-    mark = press("CALCULATE", "Return", r"^notification NUMBER OF DEGREES BETWEEN HOLES 45, WALL THICKNESS 1\.4134\.?$")
+    mark = press("CALCULATE", "Return", r"^notification NUMBER OF DEGREES BETWEEN HOLES 45, WALL THICKNESS 1\.4134, HOLE #1 ")
+    expect_results("CALCULATE", mark, ["NUMBER OF DEGREES BETWEEN HOLES", "WALL THICKNESS"], lines=8)
     # The focus stays in the field: where-am-I finds it there.
     press("where am I", "KP_Enter", r"^HOLE DIAMETER")
     heard = speech.since(mark)
@@ -218,9 +285,8 @@ def a_message_box_closes_without_the_screen_read_again(kobrix, scratch):
 
 
 def a_resistor_colour_chosen_with_the_arrows_is_spoken(kobrix, scratch):
-    speech.wait(launch(kobrix, scratch, "--screen", "resist"), "RESIST shown", r"^CALCULATE push button")
-    press("Tab", "Tab", r"^BACK push button")
-    press("the first band", "Down", r"^band 1")
+    # The screen opens on the first colour box, its first entry.
+    speech.wait(launch(kobrix, scratch, "--screen", "resist"), "RESIST shown", r"^band 1")
     press("a colour", "Down", r"^black\.?$")
 
 
@@ -232,6 +298,98 @@ def opening_cement_from_the_menu(kobrix, scratch):
     expect_order("CEMENT opened", speech.since(mark), r"^CEMENT PAD form", r"^LENGTH OF PAD IN FEET text")
 
 
+# A bolt circle worked from the keyboard alone: six 1/2-inch holes on a
+# 4-inch circle, 60 degrees apart, with 4 sin 30 - 0.5 = 1.5 between them.
+def a_bolt_circle_by_ear(kobrix, scratch):
+    speech.wait(launch(kobrix, scratch, "--screen", "boltcircle"), "BOLT CIRCLE shown", r"^NUMBER OF HOLES text")
+    type_text("6")
+    press("Tab", "Tab", r"^CIRCLE DIAMETER text")
+    type_text("4")
+    mark = speech.mark()
+    keys(*["Tab"] * 6)
+    speech.wait(mark, "six Tabs", r"^HOLE DIAMETER text")
+    type_text("1/2")
+    mark = press("CALCULATE", "Return", r"^notification NUMBER OF DEGREES BETWEEN HOLES 60, WALL THICKNESS 1\.5, HOLE #1 ")
+    expect_results("CALCULATE", mark, ["NUMBER OF DEGREES BETWEEN HOLES", "WALL THICKNESS"], lines=6)
+
+
+def the_same_press_again_says_it_again(kobrix, scratch):
+    mark = press("CALCULATE again", "Return", r"^notification ")
+    expect_results("CALCULATE again", mark, ["NUMBER OF DEGREES BETWEEN HOLES", "WALL THICKNESS"], lines=6)
+
+
+def a_field_is_read_back_whole(kobrix, scratch):
+    press("Tab", "Tab", r"text\.?$")
+    mark = press("back to HOLE DIAMETER", "shift+Tab", r"^HOLE DIAMETER text")
+    speech.wait(mark, "the field's text", r"^1/2 selected")
+    time.sleep(1.0)
+    heard = speech.since(mark)
+    if any(re.search(r"^1/ selected|^1/$|unselected", h, re.I) for h in heard):
+        raise Failure("the field was not read as it is:\n    " + "\n    ".join(heard))
+    if sum(1 for h in heard if h.startswith("1/2")) != 1:
+        raise Failure("the field's text was read more than once:\n    " + "\n    ".join(heard))
+
+
+def the_hole_list_starts_on_the_first_hole(kobrix, scratch):
+    press("PRINT", "shift+Tab", r"^PRINT push button")
+    mark = press("the list", "shift+Tab", r"^HOLE #1 X = 0 Y = 2\b")
+    expect_order("the list", speech.since(mark), r"^HOLE CO-ORDINATES", r"^HOLE #1 X = 0 Y = 2\b")
+    press("Down", "Down", r"^HOLE #2 X = 1\.732")
+
+
+def copying_the_results_is_heard(kobrix, scratch):
+    press("Copy All Results", "ctrl+shift+c", r"^notification COPIED 8 RESULTS\.?$")
+
+
+# A triangle by its letters: legs of 3 and 4 give a hypotenuse of 5.
+def a_triangle_by_ear(kobrix, scratch):
+    speech.wait(launch(kobrix, scratch, "--screen", "triangle"), "TRIANGLE shown", r"^VERTICAL LEG C text")
+    type_text("3")
+    press("Tab", "Tab", r"^HORIZONTAL LEG B text")
+    type_text("4")
+    mark = press("CALCULATE", "Return", r"^notification HYPOTENUSE A 5, ")
+    expect_results("CALCULATE", mark, ["HYPOTENUSE A", "ANGLE A1 OPPOSITE B AT THE TOP CORNER IN DEGREES",
+                                       "ANGLE A2 OPPOSITE C AT THE RIGHT-HAND CORNER IN DEGREES"])
+    press("Copy All Results", "ctrl+shift+c", r"^notification COPIED 3 RESULTS\.?$")
+
+
+# 212 degrees Fahrenheit is 100 Celsius, heard at every press.
+def a_temperature_by_ear(kobrix, scratch):
+    speech.wait(launch(kobrix, scratch, "--screen", "temp"), "TEMP shown", r"^FAHRENHEIT text")
+    type_text("212")
+    for what in ("CONVERT", "CONVERT again"):
+        mark = press(what, "Return", r"^notification CELSIUS 100\.?$")
+        expect_results(what, mark, ["CELSIUS"])
+    press("Copy All Results", "ctrl+shift+c", r"^notification COPIED 1 RESULTS\.?$")
+
+
+def screens_open_on_their_first_entry(kobrix, scratch):
+    mark = launch(kobrix, scratch, "--screen", "index")
+    speech.wait(mark, "DIVIDING HEAD shown", r"^NUMBER OF TURNS TO ROTATE HEAD 360 DEGREES text")
+    if any(h.startswith("EXIT") for h in speech.since(mark)):
+        raise Failure("the dividing head opened on EXIT")
+    mark = launch(kobrix, scratch, "--screen", "sine")
+    speech.wait(mark, "SINE PLATE shown", r"^ENTER SIZE OF SINE PLATE IN INCHES text")
+    heard = speech.since(mark)
+    expect_order("SINE PLATE shown", heard, r"^SINE PLATE (form|frame)", r"^ENTER SIZE OF SINE PLATE IN INCHES text")
+    if any("Form7" in h or h.startswith("BACK TO MAIN MENU") for h in heard):
+        raise Failure("the sine plate was heard as:\n    " + "\n    ".join(heard))
+
+
+def a_scroll_bar_step_says_its_value_alone(kobrix, scratch):
+    press("the degrees", "Tab", r"^DEGREES")
+    mark = press("a step", "Right", r"^1\.?$")
+    quiet(mark, "the step", r"^notification", 2.0)
+
+
+def the_pipe_sizes_say_what_they_are(kobrix, scratch):
+    speech.wait(launch(kobrix, scratch, "--screen", "pipe"), "PIPE THREADS shown", r"^PIPE SIZE 2 push button")
+    mark = press("2", "Return", r"^notification ")
+    expect_results("2", mark, ["PITCH DIAMETER AT THE END OF THE PIPE A", "PITCH DIAMETER AT THE END OF THE GAUGE B",
+                                 "OUTSIDE DIAMETER OF THE PIPE D", "NORMAL ENGAGEMENT BY HAND L1",
+                                 "LENGTH OF EFFECTIVE THREAD L2", "THREADS PER INCH", "TAP DRILL SIZE"])
+
+
 STEPS = [
     ("menu", opening_a_screen_from_a_menu),
     ("results", a_result_is_spoken_once_with_its_caption),
@@ -239,6 +397,16 @@ STEPS = [
     ("message-box", a_message_box_closes_without_the_screen_read_again),
     ("resistor", a_resistor_colour_chosen_with_the_arrows_is_spoken),
     ("menu-cement", opening_cement_from_the_menu),
+    ("bolt-circle", a_bolt_circle_by_ear),
+    ("bolt-circle-again", the_same_press_again_says_it_again),
+    ("bolt-circle-field", a_field_is_read_back_whole),
+    ("bolt-circle-list", the_hole_list_starts_on_the_first_hole),
+    ("bolt-circle-copy", copying_the_results_is_heard),
+    ("triangle", a_triangle_by_ear),
+    ("temperature", a_temperature_by_ear),
+    ("first-focus", screens_open_on_their_first_entry),
+    ("sine-bar", a_scroll_bar_step_says_its_value_alone),
+    ("pipe", the_pipe_sizes_say_what_they_are),
 ]
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -63,8 +64,27 @@ TEST(Accessibility, FieldsAndResultsTakeTheCaptionThatNamesThem) {
         const char* name;
     };
     const Case cases[] = {
-        {"TEMP", "Text1", "FAHRENHEIT"}, {"TEMP", "Text2", "CELSIUS"},          {"TEMP", "COMMAND1", "CONVERT"},
-        {"ACME", "Label2", "P  ="},      {"ACME", "Text1", "THREADS PER INCH"}, {"CHECKTHREADS", "Text3", "BEST W ="},
+        {"TEMP", "Text1", "FAHRENHEIT"},
+        {"TEMP", "Text2", "CELSIUS"},
+        {"TEMP", "COMMAND1", "CONVERT"},
+        {"ACME", "Text1", "THREADS PER INCH"},
+        {"ACME", "Label12", "HOLE SIZE FOR INTERNAL THREAD  ="},
+        // A picture's letters by what they stand for, on the letters and on
+        // what they name.
+        {"ACME", "Label1", "PITCH P"},
+        {"ACME", "Label2", "PITCH P"},
+        {"CHECKTHREADS", "Text3", "BEST WIRE SIZE W"},
+        {"TRIANGLE", "Label1", "HYPOTENUSE A"},
+        {"TRIANGLE", "Text3", "HYPOTENUSE A"},
+        {"TRIANGLE", "Text1", "VERTICAL LEG C"},
+        {"TRIANGLE", "Label5", "ANGLE A1 OPPOSITE B AT THE TOP CORNER"},
+        {"TRIANGLE", "Text5", "ANGLE A2 OPPOSITE C AT THE RIGHT-HAND CORNER IN DEGREES"},
+        {"pipe", "Label5", "PITCH DIAMETER AT THE END OF THE PIPE A"},
+        {"pipe", "Label2", "NORMAL ENGAGEMENT BY HAND L1"},
+        // What a caption alone does not say.
+        {"pipe", "Command8", "PIPE SIZE 1/8"},
+        {"INCHTOMM", "Frame1", "FROM"},
+        {"MMTOINCH", "Frame2", "TO"},
     };
     for (const Case& c : cases) {
         const auto screen = findScreen(c.screen)->create(host);
@@ -249,8 +269,10 @@ TEST(Accessibility, ScreensAreReadTopToBottomThenLeftToRight) {
         // A form: a reader names it when the focus comes back to it, without
         // reading its loose texts again, as it does for a panel.
         EXPECT_EQ(pane->role(), QAccessible::Form);
-        EXPECT_EQ(pane->text(QAccessible::Name),
-                  QString::fromUtf8(screen->title().data(), qsizetype(screen->title().size())));
+        // Called by its title, or what stands for a title that is no name.
+        const std::string_view name =
+            screen->layout().spokenTitle.empty() ? screen->title() : screen->layout().spokenTitle;
+        EXPECT_EQ(pane->text(QAccessible::Name), QString::fromUtf8(name.data(), qsizetype(name.size())));
         std::set<QObject*> listed;
         for (int i = 0; i < pane->childCount(); ++i) {
             QAccessibleInterface* child = pane->child(i);
@@ -278,6 +300,64 @@ TEST(Accessibility, ScreensAreReadTopToBottomThenLeftToRight) {
     EXPECT_EQ(hit->object(), band);
 }
 
+TEST(Accessibility, AFieldIsReadAsTheWholeLineItIs) {
+    NoHost host;
+    const auto screen = findScreen("TEMP")->create(host);
+    auto* field = static_cast<QLineEdit*>(widgetOf(*screen, "Text1"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
+    ASSERT_EQ(face->role(), QAccessible::EditableText);
+    QAccessibleTextInterface* text = face->textInterface();
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(face->editableTextInterface(), nullptr);
+    // A reader asks for the line at the last character when the caret is at
+    // the end, as it is after Tab selects the field.
+    for (const QString& typed : {QString("40"), QString("0.0289"), QString("1/2"), QString("1 1/2")}) {
+        field->setText(typed);
+        int start = -1, end = -1;
+        EXPECT_EQ(text->textAtOffset(int(typed.size()) - 1, QAccessible::LineBoundary, &start, &end), typed);
+        EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, int(typed.size())));
+        EXPECT_EQ(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), typed);
+        // At the end itself, answered at once, without a line.
+        EXPECT_EQ(text->textAtOffset(int(typed.size()), QAccessible::WordBoundary, &start, &end), "");
+        EXPECT_EQ(text->textAtOffset(int(typed.size()), QAccessible::LineBoundary, &start, &end), "");
+        field->selectAll();
+        text->selection(0, &start, &end);
+        EXPECT_EQ(text->text(start, end), typed) << "the selection is the whole text";
+    }
+    int start = -1, end = -1;
+    EXPECT_EQ(text->textAtOffset(3, QAccessible::WordBoundary, &start, &end), "1/2");
+    EXPECT_EQ(text->textAtOffset(0, QAccessible::WordBoundary, &start, &end), "1 ");
+    EXPECT_EQ(text->textBeforeOffset(2, QAccessible::CharBoundary, &start, &end), " ");
+    EXPECT_EQ(text->textAfterOffset(0, QAccessible::WordBoundary, &start, &end), "1/2");
+
+    // Edited as a reader edits it.
+    face->editableTextInterface()->replaceText(0, 5, "212");
+    EXPECT_EQ(field->text(), "212");
+    face->editableTextInterface()->deleteText(0, 1);
+    EXPECT_EQ(field->text(), "12");
+    face->editableTextInterface()->insertText(2, ".5");
+    EXPECT_EQ(field->text(), "12.5");
+    EXPECT_TRUE(face->state().editable);
+}
+
+TEST(Accessibility, AFieldsMenuOffersEveryResult) {
+    NoHost host;
+    const auto screen = findScreen("TEMP")->create(host);
+    screen->show();
+    QWidget* field = widgetOf(*screen, "Text2");
+    closeContextMenus();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(field, &click);
+    auto offered = contextMenuOffers();
+    ASSERT_EQ(offered.count("Copy All Results"), 1u);
+    EXPECT_GT(offered.size(), 4u) << "the usual entries stay";
+    screen->setText("Text2", "100");
+    QGuiApplication::clipboard()->clear();
+    offered["Copy All Results"]->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "CELSIUS: 100");
+    closeContextMenus();
+}
+
 TEST(Accessibility, TheWindowIsAFrameNamedAfterTheScreenShown) {
     Shell shell{{.onEnd = [] {}, .openPrinter = nullptr}};
     shell.start();
@@ -285,6 +365,12 @@ TEST(Accessibility, TheWindowIsAFrameNamedAfterTheScreenShown) {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&shell.window());
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), "KOBRIX");
+    shell.show("TEMP");
+    EXPECT_EQ(window->text(QAccessible::Name), "TEMPERATURE");
+    // The sine plate keeps its caption, and is called what the menu calls it.
+    shell.show("SINE");
+    EXPECT_EQ(shell.window().windowTitle(), "Form7");
+    EXPECT_EQ(window->text(QAccessible::Name), "SINE PLATE");
     shell.show("TEMP");
     EXPECT_EQ(window->text(QAccessible::Name), "TEMPERATURE");
 }

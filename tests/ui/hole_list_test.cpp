@@ -123,6 +123,20 @@ TEST_F(HoleList, ItsMenuCopiesThePickedLinesOrTheWholeList) {
     EXPECT_EQ(clipboard(), kHoles.join('\n'));
 }
 
+TEST_F(HoleList, TheFocusComesOntoTheFirstHoleSoThatDownGoesToTheSecond) {
+    calculate();
+    list->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(list->currentIndex().row(), 0);
+    ASSERT_EQ(list->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(list->selectionModel()->selectedRows().front().row(), 0) << "the line a reader says on the focus";
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentIndex().row(), 1);
+    // Coming back, the list is where it was left.
+    widget("Text1")->setFocus(Qt::TabFocusReason);
+    list->setFocus(Qt::BacktabFocusReason);
+    EXPECT_EQ(list->currentIndex().row(), 1);
+}
+
 TEST_F(HoleList, AnEmptyListCopiesNothing) {
     QTest::mouseClick(widget("Command2"), Qt::LeftButton);  // RESET
     list->setFocus(Qt::OtherFocusReason);

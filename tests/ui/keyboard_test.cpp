@@ -26,6 +26,23 @@ TEST_F(Keyboard, FocusStartsAtTheLowestTabPositionAndEnterPresses) {
     EXPECT_EQ(shell.top(), shell.screen("CEMENT"));
 }
 
+TEST_F(Keyboard, AScreenOpensOnItsFirstEntryInTabOrder) {
+    struct Case {
+        std::string_view screen, focused;
+    };
+    const Case cases[] = {
+        {"INDEX", "Text1"},      // not EXIT, where the tab order starts
+        {"SINE", "Text1"},       // not BACK TO MAIN MENU
+        {"INCHTOMM", "Text1"},   // a field before the options
+        {"RESIST", "COMBO1"},    // a colour box
+        {"THREAD", "Command1"},  // no entry: the first button
+    };
+    for (const Case& c : cases) {
+        shell.show(c.screen);
+        EXPECT_EQ(QApplication::focusWidget(), control(c.screen, c.focused)) << c.screen;
+    }
+}
+
 TEST_F(Keyboard, TabGoesRoundTheScreenInItsOrder) {
     shell.show("TEMP");
     EXPECT_EQ(QApplication::focusWidget(), control("TEMP", "Text1"));

@@ -14,8 +14,11 @@
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "layout/announcer.h"
+#include "layout/keys.h"
 #include "shell/shell.h"
 #include "support.h"
 
@@ -100,7 +103,33 @@ TEST_F(ResultsAndKeys, APressSpeaksItsResultsOnceInReadingOrderWithoutTakingTheF
     calculateBoltCircle();
     EXPECT_EQ(QApplication::focusWidget(), control("BOLTCIRCLE", "Text2"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(Announcer::of(&shell.window()).lastSpoken(), "NUMBER OF DEGREES BETWEEN HOLES 45, WALL THICKNESS 1.4134");
+    // The holes come after the other results, their blanks as one.
+    const QString spoken =
+        "NUMBER OF DEGREES BETWEEN HOLES 45, WALL THICKNESS 1.4134, HOLE #1 X = 0 Y = 2.5, "
+        "HOLE #2 X = 1.7678 Y = 1.7678, HOLE #3 X = 2.5 Y = 0, HOLE #4 X = 1.7678 Y = -1.7678, "
+        "HOLE #5 X = 0 Y = -2.5, HOLE #6 X = -1.7678 Y = -1.7678, HOLE #7 X = -2.5 Y = 0, HOLE #8 X = -1.7678 Y = "
+        "1.7678";
+    EXPECT_EQ(Announcer::of(&shell.window()).lastSpoken(), spoken);
+    // The same press again says it all again, though nothing changed.
+    Announcer::of(&shell.window()).say("between");
+    QCoreApplication::processEvents();
+    QTest::keyClick(control("BOLTCIRCLE", "Text2"), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Announcer::of(&shell.window()).lastSpoken(), spoken);
+}
+
+TEST_F(ResultsAndKeys, AListOfMoreThanTwelveLinesIsSpokenToTheTwelfthAndCounted) {
+    shell.show("BOLTCIRCLE");
+    QTest::keyClicks(control("BOLTCIRCLE", "Text1"), "20");
+    QTest::keyClicks(control("BOLTCIRCLE", "Text2"), "10");
+    QTest::keyClicks(control("BOLTCIRCLE", "Text3"), ".5");
+    QTest::keyClick(control("BOLTCIRCLE", "Text3"), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    const QStringList spoken = Announcer::of(&shell.window()).lastSpoken().split(", ");
+    ASSERT_EQ(spoken.size(), 2 + 12 + 1);
+    EXPECT_TRUE(spoken[2].startsWith("HOLE #1 X = ")) << spoken[2].toStdString();
+    EXPECT_TRUE(spoken[13].startsWith("HOLE #12 X = ")) << spoken[13].toStdString();
+    EXPECT_EQ(spoken.back(), "AND 8 MORE IN THE LIST");
 }
 
 TEST_F(ResultsAndKeys, AFieldAPressWritesIsSpokenAsAResult) {
@@ -112,11 +141,68 @@ TEST_F(ResultsAndKeys, AFieldAPressWritesIsSpokenAsAResult) {
     EXPECT_EQ(Announcer::of(&shell.window()).lastSpoken(), "CELSIUS 100");
 }
 
-TEST_F(ResultsAndKeys, CtrlShiftCCopiesEveryResultWithItsCaption) {
-    calculateBoltCircle();
-    QGuiApplication::clipboard()->clear();
-    QTest::keyClick(control("BOLTCIRCLE", "Text2"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "NUMBER OF DEGREES BETWEEN HOLES: 45\nWALL THICKNESS: 1.4134");
+TEST_F(ResultsAndKeys, ABarSpeaksItsOwnValueAndTheNumberUnderItIsNotSaidAgain) {
+    shell.show("SINE");
+    auto* bar = static_cast<QScrollBar*>(control("SINE", "HScroll1"));
+    bar->setFocus();
+    Announcer::of(&shell.window()).say("before");
+    QCoreApplication::processEvents();
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shell.screen("SINE")->text("Label2"), "1");
+    EXPECT_EQ(Announcer::of(&shell.window()).lastSpoken(), "before");
+}
+
+TEST_F(ResultsAndKeys, CopyAllResultsCopiesLabelsWrittenFieldsAndListLines) {
+    struct Case {
+        std::string_view screen;
+        std::vector<std::pair<std::string_view, const char*>> typed;
+        const char* copied;
+        const char* heard;
+    };
+    const Case cases[] = {
+        // The holes after the step and the wall.
+        {"BOLTCIRCLE",
+         {{"Text1", "4"}, {"Text2", "10"}, {"Text3", ".5"}},
+         "NUMBER OF DEGREES BETWEEN HOLES: 90\nWALL THICKNESS: 6.5711\nHOLE #1   X =  0   Y   =   5\n"
+         "HOLE #2   X =  5   Y   =   0\nHOLE #3   X =  0   Y   =   -5\nHOLE #4   X =  -5   Y   =   0",
+         "COPIED 6 RESULTS"},
+        // A field the press writes is a result; the one typed is not.
+        {"TEMP", {{"Text1", "212"}}, "CELSIUS: 100", "COPIED 1 RESULTS"},
+        // The fields the press wrote, by what they stand for; the legs typed are no results.
+        {"TRIANGLE",
+         {{"Text1", "3"}, {"Text2", "4"}},
+         "HYPOTENUSE A: 5\n"
+         "ANGLE A1 OPPOSITE B AT THE TOP CORNER IN DEGREES: 53.1299999999952\n"
+         "ANGLE A2 OPPOSITE C AT THE RIGHT-HAND CORNER IN DEGREES: 36.8700000000048",
+         "COPIED 3 RESULTS"},
+        // Captions that end in "=" leave it on the screen.
+        {"ACME",
+         {{"Text1", "4"}, {"Text2", "1"}},
+         "PITCH P: 0.25\nDEPTH D: 0.135\nROOT FLAT W: 0.0875\nCREST FLAT F: 0.0927\n"
+         "HOLE SIZE FOR INTERNAL THREAD: 0.75",
+         "COPIED 5 RESULTS"},
+    };
+    for (const Case& c : cases) {
+        shell.show(c.screen);
+        QWidget* last = nullptr;
+        for (const auto& [field, text] : c.typed) {
+            last = control(c.screen, field);
+            QTest::keyClicks(last, QString::fromLatin1(text));
+        }
+        QTest::keyClick(last, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(last, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(c.copied)) << c.screen;
+        EXPECT_EQ(Announcer::of(&shell.window()).lastSpoken(), QString::fromLatin1(c.heard)) << c.screen;
+    }
+    // Typed over, a written field is the user's again.
+    QTest::keyClicks(control("TEMP", "Text2"), "5");
+    copyAllResults(control("TEMP", "Text2"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Announcer::of(&shell.window()).lastSpoken(), "COPIED 0 RESULTS");
 }
 
 TEST_F(ResultsAndKeys, DoubleClickSelectsTheWholeNumber) {

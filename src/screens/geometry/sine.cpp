@@ -39,7 +39,8 @@ constexpr ControlRow kRows[] = {
 };
 // clang-format on
 
-constexpr ScreenLayout kLayout{"SINE", "Form7", "#004040", "", kRows};
+// Its caption is no name: a screen reader calls it what the main menu does.
+constexpr ScreenLayout kLayout{"SINE", "Form7", "#004040", "", kRows, {}, {}, {}, {}, "SINE PLATE"};
 
 class Sine : public Screen {
 public:

@@ -39,7 +39,23 @@ constexpr ControlRow kRows[] = {
 };
 // clang-format on
 
-constexpr ScreenLayout kLayout{"TRIANGLE", "RIGHT TRIANGLES", "#004040", "", kRows};
+// The letters, on the drawing and beside the fields, by what they stand for;
+// each caption gives its name to its field.
+constexpr AccessibleNote kNotes[] = {
+    {"Label1", "HYPOTENUSE A"},
+    {"Label2", "HORIZONTAL LEG B"},
+    {"Label3", "VERTICAL LEG C"},
+    {"Label4", "RIGHT ANGLE 90 DEGREES AT THE BOTTOM LEFT CORNER"},
+    {"Label5", "ANGLE A1 OPPOSITE B AT THE TOP CORNER"},
+    {"Label6", "ANGLE A2 OPPOSITE C AT THE RIGHT-HAND CORNER"},
+    {"Label7", "HYPOTENUSE A"},
+    {"Label8", "HORIZONTAL LEG B"},
+    {"Label9", "VERTICAL LEG C"},
+    {"Label10", "ANGLE A1 OPPOSITE B AT THE TOP CORNER IN DEGREES"},
+    {"Label11", "ANGLE A2 OPPOSITE C AT THE RIGHT-HAND CORNER IN DEGREES"},
+};
+
+constexpr ScreenLayout kLayout{"TRIANGLE", "RIGHT TRIANGLES", "#004040", "", kRows, {}, {}, kNotes};
 
 class Triangle : public Screen {
 public:

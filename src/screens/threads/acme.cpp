@@ -36,7 +36,16 @@ constexpr ControlRow kRows[] = {
     {"Label1", Label, {6120, 3600, 735, 375}, 4, "13.5 b", "Y, c", "P  ="},
 };
 
-constexpr ScreenLayout kLayout{"ACME", "ACME THREADS", "#004040", "", kRows, kPictures};
+// The letters of the picture, by what they stand for; each caption gives
+// its name to the result beside it.
+constexpr AccessibleNote kNotes[] = {
+    {"Label1", "PITCH P"},
+    {"Label3", "DEPTH D"},
+    {"Label5", "ROOT FLAT W"},
+    {"Label7", "CREST FLAT F"},
+};
+
+constexpr ScreenLayout kLayout{"ACME", "ACME THREADS", "#004040", "", kRows, kPictures, {}, kNotes};
 
 constexpr ResultInLabel<AcmeThread> kResults[] = {
     {"Label2", &AcmeThread::pitch},     {"Label4", &AcmeThread::depth},     {"Label6", &AcmeThread::rootFlat},

@@ -34,7 +34,15 @@ constexpr ControlRow kRows[] = {
     {"Label3", Label, {6480, 3960, 975, 495}, 4, "13.5 b", "Y, c", "D  ="},
 };
 
-constexpr ScreenLayout kLayout{"BUTRESS", "BUTRESS THREAD", "#004040", "", kRows, kPictures};
+// The letters of the picture, by what they stand for; each caption gives
+// its name to the result beside it.
+constexpr AccessibleNote kNotes[] = {
+    {"Label1", "PITCH P"},
+    {"Label3", "DEPTH D"},
+    {"Label5", "CREST AND ROOT FLAT F"},
+};
+
+constexpr ScreenLayout kLayout{"BUTRESS", "BUTRESS THREAD", "#004040", "", kRows, kPictures, {}, kNotes};
 
 constexpr ResultInLabel<ButtressThread> kResults[] = {
     {"Label2", &ButtressThread::pitch},

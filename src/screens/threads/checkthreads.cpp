@@ -50,7 +50,15 @@ constexpr ControlRow kRows[] = {
     {"Image1", Image, {240, 120, 5820, 3660}, -1, "", "picture, border"},
 };
 
-constexpr ScreenLayout kLayout{"CHECKTHREADS", "3 WIRE METHOD FOR CHECKING THREADS", "#004040", "", kRows, kPictures};
+// The letters of the picture, by what they stand for; each caption gives
+// its name to the result beside it.
+constexpr AccessibleNote kNotes[] = {
+    {"Label7", "MEASUREMENT OVER THE WIRES M"}, {"Label6", "PITCH DIAMETER PD"},   {"Label3", "BEST WIRE SIZE W"},
+    {"Label10", "SMALLEST WIRE SIZE W"},        {"Label9", "LARGEST WIRE SIZE W"},
+};
+
+constexpr ScreenLayout kLayout{
+    "CHECKTHREADS", "3 WIRE METHOD FOR CHECKING THREADS", "#004040", "", kRows, kPictures, {}, kNotes};
 
 class CheckThreads : public Screen {
 public:

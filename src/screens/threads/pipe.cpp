@@ -54,7 +54,31 @@ constexpr ControlRow kRows[] = {
     {"Label1", Label, {5400, 5400, 1215, 495}, 14, "12 b", "W, c"},
 };
 
-constexpr ScreenLayout kLayout{"pipe", "PIPE THREADS", "#004040", "", kRows, kPictures};
+constexpr AccessibleNote kNotes[] = {
+    // The letters of the picture over the results, by what they stand for;
+    // each gives its name to the result below it.
+    {"Label7", "PITCH DIAMETER AT THE END OF THE PIPE A"},
+    {"Label8", "PITCH DIAMETER AT THE END OF THE GAUGE B"},
+    {"Label9", "OUTSIDE DIAMETER OF THE PIPE D"},
+    {"Label10", "NORMAL ENGAGEMENT BY HAND L1"},
+    {"Label6", "LENGTH OF EFFECTIVE THREAD L2"},
+    // A size alone says nothing of what it is the size of.
+    {"Command8", "PIPE SIZE 1/8"},
+    {"Command9", "PIPE SIZE 1/4"},
+    {"Command10", "PIPE SIZE 3/8"},
+    {"Command11", "PIPE SIZE 1/2"},
+    {"Command12", "PIPE SIZE 3/4"},
+    {"Command13", "PIPE SIZE 1"},
+    {"Command7", "PIPE SIZE 1 1/4"},
+    {"Command14", "PIPE SIZE 1 1/2"},
+    {"Command1", "PIPE SIZE 2"},
+    {"Command2", "PIPE SIZE 2 1/2"},
+    {"Command4", "PIPE SIZE 3"},
+    {"Command3", "PIPE SIZE 3 1/2"},
+    {"Command5", "PIPE SIZE 4"},
+};
+
+constexpr ScreenLayout kLayout{"pipe", "PIPE THREADS", "#004040", "", kRows, kPictures, {}, kNotes};
 
 // Each size button and the row of kPipeThreadTable it shows (the rows run
 // smallest size first).

@@ -32,7 +32,14 @@ constexpr ControlRow kRows[] = {
     {"Label1", Label, {5520, 3000, 1215, 495}, 4, "13.5 b", "Y, c", "P  ="},
 };
 
-constexpr ScreenLayout kLayout{"SHARPV", "SHARP V THREADS", "#004040", "", kRows, kPictures};
+// The letters of the picture, by what they stand for; each caption gives
+// its name to the result beside it.
+constexpr AccessibleNote kNotes[] = {
+    {"Label1", "PITCH P"},
+    {"Label3", "DEPTH D"},
+};
+
+constexpr ScreenLayout kLayout{"SHARPV", "SHARP V THREADS", "#004040", "", kRows, kPictures, {}, kNotes};
 
 constexpr ResultInLabel<SharpVThread> kResults[] = {
     {"Label2", &SharpVThread::pitch},

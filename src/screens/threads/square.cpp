@@ -34,7 +34,15 @@ constexpr ControlRow kRows[] = {
     {"Label1", Label, {5880, 2880, 735, 495}, 3, "13.5 b", "Y, c", "P  ="},
 };
 
-constexpr ScreenLayout kLayout{"SQUARE", "SQUARE THREADS", "#004040", "", kRows, kPictures};
+// The letters of the picture, by what they stand for; each caption gives
+// its name to the result beside it.
+constexpr AccessibleNote kNotes[] = {
+    {"Label1", "PITCH P"},
+    {"Label3", "WIDTH OF A GROOVE W"},
+    {"Label5", "HEIGHT H"},
+};
+
+constexpr ScreenLayout kLayout{"SQUARE", "SQUARE THREADS", "#004040", "", kRows, kPictures, {}, kNotes};
 
 constexpr ResultInLabel<SquareThread> kResults[] = {
     {"Label2", &SquareThread::pitch},

@@ -34,7 +34,15 @@ constexpr ControlRow kRows[] = {
     {"Label2", Label, {7320, 3120, 165, 360}, 2, "12 b", "W, c, +"},
 };
 
-constexpr ScreenLayout kLayout{"STANDARD", "AMERICAN STANDARD THREAD", "#004040", "", kRows, kPictures};
+// The letters of the picture, by what they stand for; each caption gives
+// its name to the result beside it.
+constexpr AccessibleNote kNotes[] = {
+    {"Label11", "PITCH P"},
+    {"Label3", "DEPTH D"},
+    {"Label1", "FLAT F"},
+};
+
+constexpr ScreenLayout kLayout{"STANDARD", "AMERICAN STANDARD THREAD", "#004040", "", kRows, kPictures, {}, kNotes};
 
 // In the order the screen shows them: P, D and F each as soon as it is
 // known, the hole last.

@@ -37,7 +37,17 @@ constexpr ControlRow kRows[] = {
     {"Label1", Label, {4560, 3720, 1215, 495}, 2, "13.5 b", "Y, c", "P  ="},
 };
 
-constexpr ScreenLayout kLayout{"WORM", "WORM THREADS", "#004040", "", kRows, kPictures};
+// The letters of the picture, by what they stand for; each caption gives
+// its name to the result beside it.
+constexpr AccessibleNote kNotes[] = {
+    {"Label1", "PITCH P"},
+    {"Label3", "DEPTH D"},
+    {"Label5", "WIDTH AT THE PITCH LINE W"},
+    {"Label7", "ADDENDUM A"},
+    {"Label9", "WIDTH AT THE ROOT B"},
+};
+
+constexpr ScreenLayout kLayout{"WORM", "WORM THREADS", "#004040", "", kRows, kPictures, {}, kNotes};
 
 constexpr ResultInLabel<WormThread> kResults[] = {
     {"Label2", &WormThread::pitch},    {"Label4", &WormThread::wholeDepth},  {"Label6", &WormThread::pitchLineGroove},

@@ -43,7 +43,8 @@ constexpr ControlRow kRows[] = {
 };
 
 // Each RESET empties its own converter.
-constexpr AccessibleNote kNotes[] = {{"Command3", {}, "length"}, {"Command6", {}, "distance"}};
+constexpr AccessibleNote kNotes[] = {
+    {"Command3", {}, "length"}, {"Command6", {}, "distance"}, {"Frame1", "FROM"}, {"Frame2", "TO"}};
 
 constexpr ScreenLayout kLayout{"INCHTOMM", "AMERICAN TO METRIC", "#004040", "", kRows, {}, {}, kNotes};
 

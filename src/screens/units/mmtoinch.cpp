@@ -43,7 +43,8 @@ constexpr ControlRow kRows[] = {
 };
 
 // Each RESET empties its own converter.
-constexpr AccessibleNote kNotes[] = {{"Command4", {}, "length"}, {"Command5", {}, "distance"}};
+constexpr AccessibleNote kNotes[] = {
+    {"Command4", {}, "length"}, {"Command5", {}, "distance"}, {"Frame1", "FROM"}, {"Frame2", "TO"}};
 
 constexpr ScreenLayout kLayout{"MMTOINCH", "METRIC TO AMERICAN", "#004040", "", kRows, {}, {}, kNotes};
 
