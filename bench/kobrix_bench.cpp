@@ -143,7 +143,7 @@ void resizeLargest(benchmark::State& state) {
 
 void converterFromTable(benchmark::State& state) {
     auto shell = newShell();
-    const Fit fit = fitFor(kWidth, kHeight);
+    const Fit fit = DesignGrid::forWindow(kWidth, kHeight).fit();
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -160,7 +160,7 @@ void converterFromTable(benchmark::State& state) {
 
 void converterDirect(benchmark::State& state) {
     auto shell = newShell();
-    const Fit fit = fitFor(kWidth, kHeight);
+    const Fit fit = DesignGrid::forWindow(kWidth, kHeight).fit();
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();

@@ -508,7 +508,7 @@ private:
                          [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
         // Controls whose tops lie within half a line of the first one's share
         // that line, read left to right; a line is at most as high as a button.
-        const int lineHeight = static_cast<int>(std::lround(495 / 15.0 * static_cast<Screen*>(widget())->scale()));
+        const int lineHeight = static_cast<Screen*>(widget())->designGrid().length(designPixels(495));
         for (auto line = order.begin(); line != order.end();) {
             const int reach = (*line)->y() + std::max(1, std::min((*line)->height(), lineHeight) / 2);
             const auto next = std::find_if(line, order.end(), [reach](const QWidget* w) { return w->y() >= reach; });

@@ -10,7 +10,7 @@
 #include <cstddef>
 
 #include "layout/accessible_names.h"
-#include "layout/scaling.h"
+#include "layout/design_grid.h"
 #include "layout/widgets.h"
 
 namespace kobrix {

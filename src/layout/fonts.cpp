@@ -18,7 +18,7 @@
 #include <future>
 #include <vector>
 
-#include "layout/scaling.h"
+#include "layout/design_grid.h"
 
 namespace kobrix {
 
@@ -76,7 +76,7 @@ QFont scaledFont(const TypeFace& face, double scale) {
     // wider at another scale as the layout is, and what fits at the design
     // size fits at every size.
     const double pixels = std::max(0.5, pointsToPixels(face.points, scale));
-    const int whole = std::max(1, static_cast<int>(std::lround(pixels)));
+    const int whole = DesignGrid::typePixels(pixels);
     font.setPixelSize(whole);
     if (whole != pixels) font.setLetterSpacing(QFont::PercentageSpacing, 100.0 * pixels / whole);
     font.setBold(face.bold);
@@ -138,8 +138,9 @@ void drawLinesAsDesigned(QPainter& painter, const QRectF& area, int flags, const
     const QFontMetricsF metrics(painter.font());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
-        const double atDesign = std::round(below + tops[static_cast<std::size_t>(i)] + designMetrics.ascent());
-        const double baseline = area.top() + std::round(atDesign * scale);
+        const double baseline =
+            area.top() +
+            DesignGrid(Fit{scale}).baseline(below + tops[static_cast<std::size_t>(i)] + designMetrics.ascent());
         double x = area.left();
         if (flags & Qt::AlignRight) {
             x = area.left() + area.width() - metrics.horizontalAdvance(line);

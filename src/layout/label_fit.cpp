@@ -12,8 +12,8 @@
 #include <cmath>
 
 #include "layout/controls.h"
+#include "layout/design_grid.h"
 #include "layout/fonts.h"
-#include "layout/scaling.h"
 #include "layout/widgets.h"
 
 namespace kobrix {
@@ -23,11 +23,11 @@ namespace {
 // Room between a result's border and its digits, in pixels of the design.
 constexpr QMarginsF kResultPadding{2, 1, 2, 1};
 
-// A label's border and padding, at a scale.
-QMarginsF labelInsets(const Look& look, double scale) {
+// A label's border and padding, on a grid.
+QMarginsF labelInsets(const Look& look, const DesignGrid& grid) {
     if (!look.border) return {};
-    const double border = scaledStroke(1, scale);
-    return QMarginsF(border, border, border, border) + kResultPadding * scale;
+    const double border = grid.stroke(1);
+    return QMarginsF(border, border, border, border) + kResultPadding * grid.scale();
 }
 
 // A label widened to `width`, keeping its left edge, its centre or its right edge as it is aligned.
@@ -90,12 +90,13 @@ int mostLetters(const QString& lines) {
 
 }  // namespace
 
-void LabelFit::place(const Control& control, QRect box, double scale) {
+void LabelFit::place(const Control& control, QRect box, const DesignGrid& grid) {
     auto* label = static_cast<TextLabel*>(control.widget);
     const Look& look = control.look;
-    const QMarginsF insets = labelInsets(look, scale);
+    const double scale = grid.scale();
+    const QMarginsF insets = labelInsets(look, grid);
     if (look.border) {
-        const int border = scaledStroke(1, scale);
+        const int border = grid.stroke(1);
         label->setBorder(border, (insets - QMarginsF(border, border, border, border)).toMargins());
     }
     if (label->text() != control.shown) label->setText(control.shown);
@@ -108,7 +109,7 @@ void LabelFit::place(const Control& control, QRect box, double scale) {
         !surelyFits(control, label->font(), scale, box.width() - 1 - insets.left() - insets.right())) {
         const QFontMetricsF metrics(label->font());
         const int needed =
-            static_cast<int>(std::ceil(widestLine(control.shown, metrics) + insets.left() + insets.right()));
+            DesignGrid::pixelsToHold(widestLine(control.shown, metrics) + insets.left() + insets.right());
         if (needed > box.width()) box = widened(box, needed, look);
     }
     label->setGeometry(box);
@@ -143,7 +144,7 @@ void LabelFit::decide(Control& control) const {
     const QFont font = scaledFont(control.face, 1.0);
     const QFontMetrics metrics(font);
     const QFontMetricsF exact(font);
-    const QMarginsF insets = labelInsets(look, 1.0);
+    const QMarginsF insets = labelInsets(look, DesignGrid());
     const double frameWidth = insets.left() + insets.right();
     const double frameHeight = insets.top() + insets.bottom();
     // A label breaks its text into lines at blanks only: a number is never

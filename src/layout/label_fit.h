@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "layout/design_grid.h"
 #include "layout/screen.h"
 
 namespace kobrix {
@@ -21,8 +22,8 @@ public:
     // Decides `label`'s lines and box at the design size.
     void decide(Control& label) const;
 
-    // Places `label` in `box`, its box at `scale`.
-    static void place(const Control& label, QRect box, double scale);
+    // Places `label` in `box`, its box on `grid`.
+    static void place(const Control& label, QRect box, const DesignGrid& grid);
 
 private:
     // Whether growing `label` from `from` to `to` takes it across a line,

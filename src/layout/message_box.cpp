@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "layout/design_grid.h"
 #include "layout/fonts.h"
-#include "layout/scaling.h"
 
 namespace kobrix {
 
@@ -63,10 +63,11 @@ void showMessage(QWidget* parent, std::string_view text) {
     }
     auto* buttons = box.findChild<QDialogButtonBox*>();
     if (buttons != nullptr) buttons->setCenterButtons(true);
-    ok->setFixedSize(scaled(kButtonWidth, scale), scaled(kButtonHeight, scale));
+    const DesignGrid grid(Fit{scale});
+    ok->setFixedSize(grid.length(kButtonWidth), grid.length(kButtonHeight));
     delete box.layout();
     auto* layout = new QVBoxLayout(&box);
-    const int margin = scaled(kMargin, scale);
+    const int margin = grid.length(kMargin);
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->setSpacing(margin);
     layout->addWidget(shown);

@@ -13,20 +13,11 @@
 
 namespace kobrix {
 
-LinePlace placeLine(const ControlRow& row, int penWidth, double scale) {
-    // Its ends where the design size draws it, on whole pixels, magnified.
-    const int designWidth = std::max(1, penWidth);
-    const auto end = [&](std::int64_t x, std::int64_t y) {
-        return scaledPoint(
-            {snappedCentre(designPixels(twips(x)), designWidth), snappedCentre(designPixels(twips(y)), designWidth)},
-            scale);
+DesignGrid::LineBox placeLine(const ControlRow& row, int penWidth, const DesignGrid& grid) {
+    const auto at = [](std::int64_t x, std::int64_t y) {
+        return QPointF(designPixels(twips(x)), designPixels(twips(y)));
     };
-    const QPointF from = end(row.geometry.a, row.geometry.b);
-    const QPointF to = end(row.geometry.c, row.geometry.d);
-    // Room around the pen: the design's, magnified, and never less than a pixel beyond the pen.
-    const double pad = std::max((std::ceil(penWidth / 2.0) + 1) * scale, std::ceil(penWidth * scale / 2.0) + 1);
-    const QRect box = QRectF(from, to).normalized().adjusted(-pad, -pad, pad, pad).toAlignedRect();
-    return {box, from - box.topLeft(), to - box.topLeft()};
+    return grid.lineBox(at(row.geometry.a, row.geometry.b), at(row.geometry.c, row.geometry.d), penWidth);
 }
 
 void fitFieldType(QLineEdit& field, const Control& control, double scale) {
@@ -43,11 +34,11 @@ void fitFieldType(QLineEdit& field, const Control& control, double scale) {
     if (field.font() != font) field.setFont(font);
 }
 
-void placeField(QLineEdit& field, const Control& control, double scale) {
-    fitFieldType(field, control, scale);
+void placeField(QLineEdit& field, const Control& control, const DesignGrid& grid) {
+    fitFieldType(field, control, grid.scale());
     // A field keeps two pixels of the design between its frame and its
     // text; Qt keeps two pixels at every size, the rest is added here.
-    const int margin = std::max(0, scaled(2, scale) - 2);
+    const int margin = std::max(0, grid.length(2) - 2);
     field.setTextMargins(margin, 0, margin, 0);
     // The caret's width is asked of the style only when the style changes.
     QEvent restyled(QEvent::StyleChange);

@@ -7,11 +7,11 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
-#include "layout/scaling.h"
+#include "layout/design_grid.h"
 
 namespace kobrix {
 
@@ -34,7 +34,7 @@ void drawFocusRectangle(QPainter* painter, const QRect& rect, QColor ground) {
 
 // Inside the frame of a control, `pixels` of the layout in.
 QRect inset(const QRect& rect, double scale, int pixels) {
-    const int by = scaled(pixels, scale);
+    const int by = DesignGrid(Fit{scale}).length(pixels);
     return rect.adjusted(by, by, -by, -by);
 }
 
@@ -71,42 +71,32 @@ double pixelRatio(const QPainter* painter) {
 
 double pixelRatio(const QWidget* widget) { return widget != nullptr ? widget->devicePixelRatioF() : 1.0; }
 
-// The size of a thing at the design size, `pixels` long on the device at `scale` device pixels a design pixel.
-int designLength(int pixels, double scale) { return std::max(1, static_cast<int>(std::lround(pixels / scale))); }
-
-// The design size of `rect` of `widget`, `pixels` on the device. On the
-// design area's grid (no device pixel ratio) its edges are the design's, so
-// it spans the design pixels between them: the quotient alone may count one
-// more or less than the design has where the grid's rounding of its two
-// edges adds up.
-QSize designSizeOf(const QRect& rect, QSize pixels, const QWidget* widget, double ratio, double device) {
-    if (widget == nullptr || ratio != 1.0) {
-        return {designLength(pixels.width(), device), designLength(pixels.height(), device)};
-    }
-    const QPointF grid = designGrid(widget);
-    const QPointF corner = designCorner(widget) + QPointF(rect.x() / grid.x(), rect.y() / grid.y());
-    const auto spanned = [](double from, int length, double step) {
-        return std::max(1, static_cast<int>(std::lround(from + length / step) - std::lround(from)));
-    };
-    return {spanned(corner.x(), pixels.width(), grid.x()), spanned(corner.y(), pixels.height(), grid.y())};
+// Where `rect` of `widget` lies on the grid it is drawn at, when it does:
+// on the design area's own grid, in the window of the screen it belongs to,
+// with no device pixel ratio between. Nothing elsewhere (a message box, a
+// drawing under a pixel ratio), where a widget's edges are its own.
+std::optional<std::pair<DesignGrid, QPointF>> onTheGrid(const QRect& rect, const QWidget* widget, double ratio) {
+    if (widget == nullptr || ratio != 1.0) return std::nullopt;
+    const Placed placed = placedOf(widget);
+    if (!placed.aligned) return std::nullopt;
+    const QPointF step = placed.grid.step();
+    return std::pair{placed.grid, placed.corner + QPointF(rect.x() / step.x(), rect.y() / step.y())};
 }
 
-// For every device pixel along a length, the design pixel it shows.
-std::vector<int> designPixelsAlong(int length, int design, double scale) {
-    std::vector<int> of(static_cast<std::size_t>(std::max(0, length)));
-    int at = 0;
-    for (int pixel = 0; pixel < length; ++pixel) {
-        while (at < design - 1 && snappedEdge(at + 1, design, length, scale) <= pixel) ++at;
-        of[static_cast<std::size_t>(pixel)] = at;
-    }
-    return of;
+// The design size of `rect` of `widget`, `pixels` on the device. On the
+// design area's grid its edges are the design's, so it spans the design
+// pixels between them: the quotient alone may count one more or less than
+// the design has where the grid's rounding of its two edges adds up.
+QSize designSizeOf(const QRect& rect, QSize pixels, const QWidget* widget, double ratio, double device) {
+    if (const auto grid = onTheGrid(rect, widget, ratio)) return grid->first.designSpan(grid->second, pixels);
+    return {DesignGrid::designLength(pixels.width(), device), DesignGrid::designLength(pixels.height(), device)};
 }
 
 // `design` magnified to `size` pixels, each of its pixels a block of whole pixels.
 QImage magnify(const QImage& design, QSize size, double scale) {
     QImage shown(size, QImage::Format_ARGB32_Premultiplied);
-    const std::vector<int> columns = designPixelsAlong(size.width(), design.width(), scale);
-    const std::vector<int> rows = designPixelsAlong(size.height(), design.height(), scale);
+    const std::vector<int> columns = DesignGrid::designPixelsAlong(size.width(), design.width(), scale);
+    const std::vector<int> rows = DesignGrid::designPixelsAlong(size.height(), design.height(), scale);
     for (int y = 0; y < size.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(design.constScanLine(rows[static_cast<std::size_t>(y)]));
         auto* to = reinterpret_cast<QRgb*>(shown.scanLine(y));
@@ -118,22 +108,19 @@ QImage magnify(const QImage& design, QSize size, double scale) {
 // A rectangle of a design drawing of `design` pixels, where it lies in the
 // same drawing magnified onto `rect` (logical pixels at `ratio` device pixels each).
 QRect magnifiedRect(const QRect& found, QSize design, const QRect& rect, double scale, double ratio) {
-    const int width = static_cast<int>(std::lround(rect.width() * ratio));
-    const int height = static_cast<int>(std::lround(rect.height() * ratio));
+    const QSize pixels = DesignGrid::devicePixels(rect.size(), ratio);
     const double device = scale * ratio;
-    const auto logical = [&](int pixels) { return static_cast<int>(std::lround(pixels / ratio)); };
-    const int left = logical(snappedEdge(found.left(), design.width(), width, device));
-    const int top = logical(snappedEdge(found.top(), design.height(), height, device));
-    const int right = logical(snappedEdge(found.right() + 1, design.width(), width, device));
-    const int bottom = logical(snappedEdge(found.bottom() + 1, design.height(), height, device));
+    const auto edge = [&](int at, int designLength, int length) {
+        return DesignGrid::logicalPixels(DesignGrid::edgeFromEnds(at, designLength, length, device), ratio);
+    };
+    const int left = edge(found.left(), design.width(), pixels.width());
+    const int top = edge(found.top(), design.height(), pixels.height());
+    const int right = edge(found.right() + 1, design.width(), pixels.width());
+    const int bottom = edge(found.bottom() + 1, design.height(), pixels.height());
     return QRect(rect.x() + left, rect.y() + top, right - left, bottom - top);
 }
 
-// A frame's line, measured at `scale`, at the design size: a line the
-// design has stays at least one pixel of it.
-int designLineWidth(int width, double scale) {
-    return width <= 0 ? width : std::max(1, static_cast<int>(std::lround(width / scale)));
-}
+int designLineWidth(int width, double scale) { return DesignGrid::designLineWidth(width, scale); }
 
 // Calls `use` with a copy of `option`, of its own kind, covering `rect`:
 // the option at the design size when `scale` is the one it was made at.
@@ -166,15 +153,10 @@ void withRect(const QStyleOption* option, const QRect& rect, double scale, Use&&
 void showOnGrid(const QImage& design, QImage& shown, const QRect& part, QPointF start, QPointF grid) {
     const QRect inside = part & design.rect();
     if (inside.isEmpty()) return;
-    // The pixels whose middles lie over design pixels `from` to `to`.
-    const auto span = [](int from, int to, double first, double step) {
-        return std::pair{static_cast<int>(std::ceil((from - first) * step - 0.5)),
-                         static_cast<int>(std::ceil((to - first) * step - 0.5))};
-    };
-    const auto [left, right] = span(inside.left(), inside.right() + 1, start.x(), grid.x());
-    const auto [top, bottom] = span(inside.top(), inside.bottom() + 1, start.y(), grid.y());
+    const auto [left, right] = DesignGrid::pixelsOver(inside.left(), inside.right() + 1, start.x(), grid.x());
+    const auto [top, bottom] = DesignGrid::pixelsOver(inside.top(), inside.bottom() + 1, start.y(), grid.y());
     const auto under = [](int pixel, double first, double step, int low, int high) {
-        return std::clamp(static_cast<int>(std::floor(first + (pixel + 0.5) / step)), low, high);
+        return std::clamp(DesignGrid::designPixelUnder(pixel, first, step), low, high);
     };
     // Every row takes its pixels from the same columns: worked out once.
     const int firstX = std::max(0, left);
@@ -206,8 +188,7 @@ void ScaledStyle::magnifiedOn(const QRect& rect, QPainter* painter, const QWidge
     if (painter == nullptr || device == 1.0 || painter->transform().type() > QTransform::TxTranslate) {
         return draw(rect, 1.0, painter);
     }
-    const QSize pixels(static_cast<int>(std::lround(rect.width() * ratio)),
-                       static_cast<int>(std::lround(rect.height() * ratio)));
+    const QSize pixels = DesignGrid::devicePixels(rect.size(), ratio);
     if (pixels.isEmpty()) return;
     QImage design(designSizeOf(rect, pixels, widget, ratio, device), QImage::Format_ARGB32_Premultiplied);
     design.fill(Qt::transparent);
@@ -223,20 +204,20 @@ void ScaledStyle::magnifiedOn(const QRect& rect, QPainter* painter, const QWidge
     // grid, as the boxes do, so that a bevel's lines fall where the design's
     // pixels fall, each edge at its nearest pixel on every side alike.
     // Smaller, the lines are kept from the edges in, so that none is lost;
-    // and so is every part under a device pixel ratio, where a widget's
-    // edges lie on whole logical pixels, off the grid of device pixels by up
-    // to a pixel.
-    if (ratio != 1.0) {
+    // and so is every part off the grid: under a device pixel ratio, where a
+    // widget's edges lie on whole logical pixels, off the grid of device
+    // pixels by up to a pixel, and in a message box, which the window
+    // manager places.
+    const auto grid = onTheGrid(rect, widget, ratio);
+    if (!grid) {
         onGrid_.clear();
     } else if (device > 1.0) {
         onGrid_ = {design.rect()};
     }
-    if (!onGrid_.empty() && widget != nullptr) {
+    if (!onGrid_.empty()) {
         // Where the design lies under these pixels, to the fraction of a pixel.
-        const QPointF grid = designGrid(widget);
-        const QPointF corner = designCorner(widget) + QPointF(rect.x() / grid.x(), rect.y() / grid.y());
-        const QPointF start = corner - QPointF(std::round(corner.x()), std::round(corner.y()));
-        for (const QRect& part : onGrid_) showOnGrid(design, shown, part, start, grid * ratio);
+        const QPointF start = DesignGrid::offGrid(grid->second);
+        for (const QRect& part : onGrid_) showOnGrid(design, shown, part, start, grid->first.step());
     }
     onGrid_.clear();
     shown.setDevicePixelRatio(ratio);
@@ -255,7 +236,7 @@ int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, con
     const double scale = scaleFor(widget);
     // Zero and the negative answers ("no limit", "overlap") are no lengths.
     if (scale == 1.0 || base <= 0 || metric == PM_MaximumDragDistance) return base;
-    return std::max(1, scaled(base, scale));
+    return DesignGrid(Fit{scale}).stroke(base);
 }
 
 // Every control with the keyboard focus shows it, however the focus came.
@@ -361,7 +342,7 @@ QRect ScaledStyle::subControlRect(ComplexControl control, const QStyleOptionComp
         const QRect title = QProxyStyle::subControlRect(control, option, part, widget);
         const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
         if (box == nullptr || (box->textAlignment & Qt::AlignHCenter) != 0) return title;
-        const int more = scaled(kTitleIndent, scale) - kTitleIndent;
+        const int more = DesignGrid(Fit{scale}).length(kTitleIndent) - kTitleIndent;
         return title.translated((box->textAlignment & Qt::AlignRight) != 0 ? -more : more, 0);
     }
     if ((control != CC_ComboBox && control != CC_ScrollBar) || scale == 1.0) {
@@ -371,10 +352,7 @@ QRect ScaledStyle::subControlRect(ComplexControl control, const QStyleOptionComp
     const QRect rect = option->rect;
     const double ratio = pixelRatio(widget);
     const double device = scale * ratio;
-    const QSize design = designSizeOf(
-        rect,
-        {static_cast<int>(std::lround(rect.width() * ratio)), static_cast<int>(std::lround(rect.height() * ratio))},
-        widget, ratio, device);
+    const QSize design = designSizeOf(rect, DesignGrid::devicePixels(rect.size(), ratio), widget, ratio, device);
     QRect found;
     withRect(option, QRect(QPoint(0, 0), design), scale, [&](QStyleOption* designOption) {
         ++designDepth_;

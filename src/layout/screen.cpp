@@ -17,12 +17,12 @@
 #include "layout/accessible_names.h"
 #include "layout/announcer.h"
 #include "layout/controls.h"
+#include "layout/design_grid.h"
 #include "layout/fonts.h"
 #include "layout/keys.h"
 #include "layout/label_fit.h"
 #include "layout/message_box.h"
 #include "layout/placement.h"
-#include "layout/scaling.h"
 #include "layout/widgets.h"
 
 namespace kobrix {
@@ -170,7 +170,7 @@ void Screen::decideAtDesignSize() {
         }
         if (auto* field = qobject_cast<QLineEdit*>(control.widget)) {
             connect(field, &QLineEdit::textChanged, field,
-                    [this, field, &control] { fitFieldType(*field, control, fit_.scale); });
+                    [this, field, &control] { fitFieldType(*field, control, grid_.scale()); });
         }
     }
 }
@@ -198,33 +198,35 @@ const Control* Screen::firstFocus() const {
 }
 
 void Screen::place(Fit fit) {
-    if (placed_ && fit == fit_) return;
+    const DesignGrid grid(fit);
+    if (placed_ && grid == grid_) return;
     placed_ = true;
-    fit_ = fit;
     // First, so that the style answers every control for this scale.
-    setDrawingFit(this, fit);
+    grid_ = grid;
     for (const Control& control : controls_) placeControl(control);
+    // What draws at the scale without being moved (a line, a picture whose
+    // box came out the same) is drawn again too.
+    update();
 }
 
 void Screen::placeControl(const Control& control) {
     const ControlRow& row = *control.row;
     QWidget* w = control.widget;
     // Controls in a frame lie relative to it.
-    const QPoint shift = control.container == nullptr ? QPoint(fit_.offsetX, fit_.offsetY) : QPoint();
+    const QPoint shift = control.container == nullptr ? grid_.offset() : QPoint();
     if (row.kind == ControlKind::Line) {
         auto* line = static_cast<LineWidget*>(w);
-        const LinePlace placed = placeLine(row, line->penWidth(), fit_.scale);
+        const auto placed = placeLine(row, line->penWidth(), grid_);
         w->setGeometry(placed.box.translated(shift));
         line->setEnds(placed.from, placed.to);
-        line->setScale(fit_.scale);
         return;
     }
     if (auto* field = qobject_cast<QLineEdit*>(w)) {
-        placeField(*field, control, fit_.scale);
+        placeField(*field, control, grid_);
     } else {
-        w->setFont(scaledFont(control.face, fit_.scale));
+        w->setFont(scaledFont(control.face, grid_.scale()));
     }
-    QRect box = scaledBox(control.design, fit_.scale).translated(shift);
+    QRect box = grid_.box(control.design).translated(shift);
     if (auto* list = dynamic_cast<EntryList*>(w)) {
         // The frame's width follows the style, which answers for the new scale.
         list->setFrameStyle(list->frameStyle());
@@ -233,8 +235,7 @@ void Screen::placeControl(const Control& control) {
         const int rows = std::min(control.listRows, inside / std::max(1, row));
         list->setBlankBelow(std::max(0, inside - rows * row));
     }
-    if (auto* graphic = dynamic_cast<GraphicWidget*>(w)) graphic->setScale(fit_.scale);
-    if (row.kind == ControlKind::Label) return LabelFit::place(control, box, fit_.scale);
+    if (row.kind == ControlKind::Label) return LabelFit::place(control, box, grid_);
     w->setGeometry(box);
 }
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "common/result.h"
+#include "layout/design_grid.h"
 #include "layout/layout.h"
 #include "layout/look.h"
-#include "layout/scaling.h"
 
 namespace kobrix {
 
@@ -86,7 +86,7 @@ struct Control {
 
 // A screen built from its layout table. Subclasses add the handlers of their
 // controls in their constructor (which is also where start-up actions run).
-class Screen : public QWidget {
+class Screen : public QWidget, public GridOwner {
 public:
     Screen(const ScreenLayout& layout, ScreenHost& host);
     ~Screen() override;
@@ -97,8 +97,10 @@ public:
 
     // Places every control for the design drawn at `fit`.
     void place(Fit fit);
-    double scale() const { return fit_.scale; }
-    int offsetX() const { return fit_.offsetX; }
+    double scale() const { return grid_.scale(); }
+    int offsetX() const { return grid_.fit().offsetX; }
+    // The grid it is placed on, which its widgets and the style draw at.
+    const DesignGrid& designGrid() const override { return grid_; }
 
     const Control* find(std::string_view control) const;
     const std::vector<Control>& controls() const { return controls_; }
@@ -170,7 +172,7 @@ private:
     ScreenHost& host_;
     std::vector<Control> controls_;
     std::unordered_map<std::string_view, std::size_t> index_;
-    Fit fit_;
+    DesignGrid grid_;
     bool releasingDrag_ = false;
     bool placed_ = false;
 };

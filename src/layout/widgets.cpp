@@ -19,39 +19,19 @@
 
 #include "layout/accessible_names.h"
 #include "layout/announcer.h"
+#include "layout/design_grid.h"
 #include "layout/fonts.h"
 #include "layout/keys.h"
-#include "layout/scaling.h"
 
 namespace kobrix {
 
 namespace {
 QColor colourOf(Rgb rgb) { return QColor::fromRgb(rgb); }
 
-// A border `line` design pixels wide just inside `widget`, its lines the
-// design's pixels on the design area's own grid, as the widget's edges are:
-// at a scale between whole numbers one side may be a pixel wider than
-// another, where the design's pixels fall so.
-QMargins gridBorder(const QWidget& widget, int line) {
-    const QPointF grid = designGrid(&widget);
-    const QPointF corner = designCorner(&widget);
-    line = std::max(1, line);
-    // The pixels from the near edge to `line` design pixels in, and from the
-    // far edge: each edge the design pixel edge nearest the widget's.
-    const auto near = [&](double from, double step) {
-        const double at = std::round(from);
-        return std::max(1, scaled(at + line, step) - scaled(at, step));
-    };
-    const auto far = [&](double from, int length, double step) {
-        const double to = std::round(from + length / step);
-        return std::max(1, scaled(to, step) - scaled(to - line, step));
-    };
-    return {near(corner.x(), grid.x()), near(corner.y(), grid.y()), far(corner.x(), widget.width(), grid.x()),
-            far(corner.y(), widget.height(), grid.y())};
-}
-
+// A border `line` design pixels wide just inside `widget`, on the grid.
 void drawGridBorder(QPainter& painter, const QWidget& widget, int line, QColor colour) {
-    const QMargins border = gridBorder(widget, line);
+    const Placed placed = placedOf(&widget);
+    const QMargins border = placed.grid.border(placed.corner, widget.size(), line);
     const int width = widget.width(), height = widget.height();
     painter.fillRect(QRect(0, 0, width, border.top()), colour);
     painter.fillRect(QRect(0, height - border.bottom(), width, border.bottom()), colour);
@@ -88,8 +68,9 @@ void WrappingButton::paintEvent(QPaintEvent*) {
         lines_ =
             designSize_.isEmpty() ? text() : breakLines(text(), designFont_, designSize_.width() - 2 * designMargin());
     }
-    const double scale = drawingScale(this);
-    const int margin = scaled(designMargin(), scale);
+    const DesignGrid grid = placedOf(this).grid;
+    const double scale = grid.scale();
+    const int margin = grid.length(designMargin());
     const QRect area = rect().adjusted(margin, 0, -margin, 0);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     if (designSize_.isEmpty()) {
@@ -417,9 +398,10 @@ GraphicWidget::GraphicWidget(QWidget* parent) : QWidget(parent) {
 
 void LineWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, width_ > 1 || scale_ != 1.0);
+    const double scale = drawingScale(this);
+    painter.setRenderHint(QPainter::Antialiasing, width_ > 1 || scale != 1.0);
     QPen pen(colourOf(colour_));
-    pen.setWidthF(width_ * scale_);
+    pen.setWidthF(width_ * scale);
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
     drawSnappedLine(painter, from_, to_);
@@ -447,22 +429,10 @@ void PictureWidget::paintEvent(QPaintEvent*) {
             // widget's design edges (a bordered picture in the middle of its
             // frame, a whole pixel from it at least), each at a whole pixel
             // so that they are as sharp as the box's.
-            const QPointF grid = designGrid(this);
-            const QPointF corner = designCorner(this);
-            const auto place = [&](double from, int length, double step, int art) {
-                // A picture as large as the room in its box fills it to the pixel.
-                if (!border_) return std::pair{0.0, std::abs(art * step - length) < 1 ? length : art * step};
-                const double near = std::round(from);
-                const double room = std::round(from + length / step) - near - 2;
-                const double start = near + 1 + std::max(0.0, std::floor((room - art) / 2));
-                const int origin = static_cast<int>(std::lround(from * step));
-                return std::pair{double(scaled(start, step) - origin),
-                                 double(scaled(start + art, step) - scaled(start, step))};
-            };
-            const auto [left, wide] = place(corner.x(), width(), grid.x(), art_->width);
-            const auto [top, high] = place(corner.y(), height(), grid.y(), art_->height);
-            painter.translate(left, top);
-            painter.scale(wide / art_->width, high / art_->height);
+            const Placed placed = placedOf(this);
+            const QRectF at = placed.grid.artPlace(placed.corner, size(), QSizeF(art_->width, art_->height), border_);
+            painter.translate(at.topLeft());
+            painter.scale(at.width() / art_->width, at.height() / art_->height);
         }
         painter.setClipRect(QRectF(0, 0, art_->width, art_->height), Qt::IntersectClip);
         art_->draw(painter);

@@ -197,13 +197,6 @@ protected:
 class GraphicWidget : public QWidget {
 public:
     explicit GraphicWidget(QWidget* parent);
-    void setScale(double scale) {
-        scale_ = scale;
-        update();
-    }
-
-protected:
-    double scale_ = 1.0;
 };
 
 // A straight line between two points given relative to the widget.

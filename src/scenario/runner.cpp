@@ -17,7 +17,7 @@
 #include "app/command_line.h"
 #include "driver/driver.h"
 #include "layout/fonts.h"
-#include "layout/scaling.h"
+#include "layout/design_grid.h"
 #include "layout/widgets.h"
 #include "shell/menus.h"
 #include "shell/printing.h"

@@ -16,9 +16,9 @@
 #include <cstring>
 
 #include "layout/accessible_names.h"
+#include "layout/design_grid.h"
 #include "layout/fonts.h"
 #include "layout/scaled_style.h"
-#include "layout/scaling.h"
 
 namespace kobrix {
 

@@ -136,10 +136,10 @@ void Shell::fitToWindow() {
     if (top_ == nullptr) return;
     const QSize size = window_->size();
     top_->setGeometry(0, 0, size.width(), size.height());
-    const Fit fit = fitFor(size.width(), size.height());
+    const DesignGrid grid = DesignGrid::forWindow(size.width(), size.height());
     // Message boxes take the scale of the window they belong to.
-    setDrawingScale(window_.get(), fit.scale);
-    top_->place(fit);
+    window_->setDesignGrid(grid);
+    top_->place(grid.fit());
 }
 
 void Shell::endProgram() {
@@ -148,7 +148,7 @@ void Shell::endProgram() {
     if (options_.onEnd) options_.onEnd();
 }
 
-Fit Shell::fit() const { return fitFor(window_->width(), window_->height()); }
+Fit Shell::fit() const { return DesignGrid::forWindow(window_->width(), window_->height()).fit(); }
 
 OpenedPrinter Shell::openPrinter(std::string_view document) {
     return options_.openPrinter ? options_.openPrinter(document) : nullptr;

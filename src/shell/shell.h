@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "layout/scaling.h"
+#include "layout/design_grid.h"
 #include "layout/screen.h"
 
 namespace kobrix {
@@ -16,9 +16,12 @@ class Shell;
 
 // The program's one top-level window: it shows the screen the user sees,
 // scaled to fit, and its close command ends the program.
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, public GridOwner {
 public:
     explicit MainWindow(Shell& shell);
+    // The grid of its client area: message boxes take its scale.
+    const DesignGrid& designGrid() const override { return grid_; }
+    void setDesignGrid(const DesignGrid& grid) { grid_ = grid; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -26,6 +29,7 @@ protected:
 
 private:
     Shell& shell_;
+    DesignGrid grid_;
 };
 
 struct ShellOptions {

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "layout/design_grid.h"
 #include "layout/fonts.h"
-#include "layout/scaling.h"
 #include "screens/screens.h"
 
 namespace kobrix {
@@ -36,25 +36,24 @@ public:
             perUnit_ = toDevice_.m22();
             return;
         }
-        corner_ = designCorner(widget).y();
-        grid_ = designGrid(widget).y();
+        const Placed placed = placedOf(widget);
+        grid_ = placed.grid;
+        corner_ = placed.corner.y();
         top_ = std::round(corner_);
-        perUnit_ = std::round(widget->height() / grid_) / unitsHigh;
+        perUnit_ = std::round(widget->height() / grid_.step().y()) / unitsHigh;
     }
     double row(double units) const { return top_ + units * perUnit_; }
     friend bool operator==(const DesignRows&, const DesignRows&) = default;
     // A whole row's edge at the whole pixel the design area's grid puts it
     // on, as a box's edge; a half row half way between its two edges.
     double units(double row) const {
-        const double whole = std::floor(row);
-        const double device =
-            row == whole ? scaled(row, grid_) : (scaled(whole, grid_) + scaled(whole + 1, grid_)) / 2.0;
-        return (device - corner_ * grid_ - toDevice_.dy()) / toDevice_.m22();
+        return (grid_.row(row) - corner_ * grid_.step().y() - toDevice_.dy()) / toDevice_.m22();
     }
 
 private:
     QTransform toDevice_;
-    double corner_ = 0, grid_ = 1, top_ = 0, perUnit_ = 1;
+    DesignGrid grid_;
+    double corner_ = 0, top_ = 0, perUnit_ = 1;
 };
 
 // `path` with the ends of its level edges moved to the nearest rows of the

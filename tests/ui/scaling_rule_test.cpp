@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "layout/scaling.h"
+#include "layout/design_grid.h"
 #include "shell/registry.h"
 #include "support.h"
 
@@ -31,7 +31,7 @@ TEST(ScalingRule, TheDesignFitsTheWindowCentredAcrossAtTheTop) {
         {3840, 2141, 2141 / 480.0, 493},  // (3840 - 2854.67) / 2 = 492.67
     };
     for (const Case& c : cases) {
-        const Fit fit = fitFor(c.width, c.height);
+        const Fit fit = DesignGrid::forWindow(c.width, c.height).fit();
         EXPECT_DOUBLE_EQ(fit.scale, c.scale) << c.width << "x" << c.height;
         EXPECT_EQ(fit.offsetX, c.offsetX) << c.width << "x" << c.height;
         EXPECT_EQ(fit.offsetY, 0) << c.width << "x" << c.height;
@@ -61,12 +61,12 @@ TEST(ScalingRule, BoxesFallOnTheDesignAreasPixels) {
         {{100, 100, 100, 100}, 461 / 480.0, {96, 96, 96, 96}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(scaledBox(c.design, c.scale), c.expected) << c.scale;
+        EXPECT_EQ(DesignGrid(Fit{c.scale}).box(c.design), c.expected) << c.scale;
     }
     // Two boxes that touch at the design size touch at every size.
     for (const double scale : {0.96, 1.21, 1.5625, 1.96, s1061, 2.96, 4.46}) {
-        const QRect left = scaledBox({100, 50, 33.4, 20}, scale);
-        const QRect right = scaledBox({133.4, 50, 40, 20}, scale);
+        const QRect left = DesignGrid(Fit{scale}).box({100, 50, 33.4, 20});
+        const QRect right = DesignGrid(Fit{scale}).box({133.4, 50, 40, 20});
         EXPECT_EQ(left.right() + 1, right.left()) << scale;
     }
 }
@@ -90,14 +90,15 @@ TEST(ScalingRule, BevelLinesAreAsWideOnEverySide) {
         {75, 72, 0.96, {0, 1, 2, 71}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(snappedEdge(0, c.designLength, c.length, c.scale), c.edges[0]) << c.scale;
-        EXPECT_EQ(snappedEdge(1, c.designLength, c.length, c.scale), c.edges[1]) << c.scale;
-        EXPECT_EQ(snappedEdge(2, c.designLength, c.length, c.scale), c.edges[2]) << c.scale;
-        EXPECT_EQ(snappedEdge(c.designLength - 1, c.designLength, c.length, c.scale), c.edges[3]) << c.scale;
-        EXPECT_EQ(snappedEdge(c.designLength, c.designLength, c.length, c.scale), c.length) << c.scale;
+        EXPECT_EQ(DesignGrid::edgeFromEnds(0, c.designLength, c.length, c.scale), c.edges[0]) << c.scale;
+        EXPECT_EQ(DesignGrid::edgeFromEnds(1, c.designLength, c.length, c.scale), c.edges[1]) << c.scale;
+        EXPECT_EQ(DesignGrid::edgeFromEnds(2, c.designLength, c.length, c.scale), c.edges[2]) << c.scale;
+        EXPECT_EQ(DesignGrid::edgeFromEnds(c.designLength - 1, c.designLength, c.length, c.scale), c.edges[3])
+            << c.scale;
+        EXPECT_EQ(DesignGrid::edgeFromEnds(c.designLength, c.designLength, c.length, c.scale), c.length) << c.scale;
         // The first and the last line alike.
-        const int first = snappedEdge(1, c.designLength, c.length, c.scale);
-        const int last = c.length - snappedEdge(c.designLength - 1, c.designLength, c.length, c.scale);
+        const int first = DesignGrid::edgeFromEnds(1, c.designLength, c.length, c.scale);
+        const int last = c.length - DesignGrid::edgeFromEnds(c.designLength - 1, c.designLength, c.length, c.scale);
         EXPECT_EQ(first, last) << c.scale;
     }
 }
@@ -116,7 +117,7 @@ TEST(ScalingRule, LinesAreMovedOntoWholePixels) {
         {-0.2, 1, -0.5},
     };
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(snappedCentre(c.coordinate, c.width), c.centre) << c.coordinate << " " << c.width;
+        EXPECT_DOUBLE_EQ(DesignGrid::centred(c.coordinate, c.width), c.centre) << c.coordinate << " " << c.width;
     }
 }
 
@@ -127,7 +128,7 @@ TEST(ScalingRule, LinesAreMovedOntoWholePixels) {
 TEST(ScalingRule, ALevelLineCoversItsDesignPixelsOnTheGrid) {
     test::NoHost host;
     const auto triangle = findScreen("TRIANGLE")->create(host);
-    const Fit fit = fitFor(1920, 1061);
+    const Fit fit = DesignGrid::forWindow(1920, 1061).fit();
     triangle->resize(1920, 1061);
     triangle->place(fit);
     const QImage shown = triangle->grab().toImage();
@@ -146,7 +147,7 @@ TEST(ScalingRule, ALevelLineCoversItsDesignPixelsOnTheGrid) {
 TEST(ScalingRule, ALineIsAsManyDesignPixelsWideAtEverySize) {
     test::NoHost host;
     const auto pipe = findScreen("pipe")->create(host);
-    const Fit fit = fitFor(640, 461);
+    const Fit fit = DesignGrid::forWindow(640, 461).fit();
     ASSERT_EQ(fit.offsetX, 13);
     pipe->resize(640, 461);
     pipe->place(fit);

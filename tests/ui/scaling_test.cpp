@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "layout/design_grid.h"
 #include "layout/message_box.h"
-#include "layout/scaling.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
 #include "support.h"
@@ -168,9 +168,14 @@ TEST(Scaling, AGrowingResultStaysInsideTheWindow) {
 
 // A message box at twice the size is the same box with every length doubled.
 TEST(Scaling, MessageBoxesGrowWithTheirWindow) {
+    // A window that lays out its design at `scale`, as the program's does.
+    struct Window : QWidget, GridOwner {
+        explicit Window(double scale) : grid(Fit{scale}) {}
+        const DesignGrid& designGrid() const override { return grid; }
+        DesignGrid grid;
+    };
     const auto boxAt = [](double scale) {
-        QWidget window;
-        setDrawingScale(&window, scale);
+        Window window(scale);
         QSize size;
         QRect text;
         QRect button;
@@ -219,7 +224,7 @@ TEST(Scaling, AFramesEtchedLinesShowOnBothSidesAtEverySize) {
             shell.window().resize(width, height);
             QCoreApplication::processEvents();
             shell.fitToWindow();
-            const double scale = fitFor(width, height).scale;
+            const double scale = DesignGrid::forWindow(width, height).fit().scale;
             const QImage picture = shell.screen(c.screen)->find(c.frame)->widget->grab().toImage();
             const int y = picture.height() - 1 - static_cast<int>(std::lround(8 * scale));
             std::vector<QRgb> colours;  // one for each run of a colour along the row

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "layout/fonts.h"
-#include "layout/scaling.h"
+#include "layout/design_grid.h"
 #include "screens/pictures.h"
 
 namespace kobrix {

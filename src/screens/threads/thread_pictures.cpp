@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "layout/fonts.h"
-#include "layout/scaling.h"
+#include "layout/design_grid.h"
 
 namespace kobrix {
 
