@@ -214,8 +214,13 @@ std::string randomText(std::mt19937_64& random) {
         // too long for a double or no denominator.
         for (const char* size : {"1 1/2", "1-1/4", "-2 3/8", " 3 / 8 ", "7/16-14", "1/0", "1 1/0", "0/0", "1/2/3",
                                  "4\xC2\xBD" /* 4½ */, "-\xC2\xBE" /* -¾ */, "1\xE2\x85\x9C" /* 1⅜ */,
-                                 "\xC2\xBD" "3" /* ½3 */, "4\xC2\xA0" "1/2" /* no-break space */,
-                                 "1\xE2\x81\x84" "2" /* fraction slash */, "\xE2\x85\x93" /* ⅓ */}) {
+                                 "\xC2\xBD"
+                                 "3" /* ½3 */,
+                                 "4\xC2\xA0"
+                                 "1/2" /* no-break space */,
+                                 "1\xE2\x81\x84"
+                                 "2" /* fraction slash */,
+                                 "\xE2\x85\x93" /* ⅓ */}) {
             t.emplace_back(size);
         }
         t.push_back("1/" + std::string(40, '9'));
