@@ -217,3 +217,26 @@ foreach(slip 1=lookCodeNotUnderstood 2=lookCodeNotUnderstood 3=lookCodeNotUnders
            ${KOBRIX_TABLE_CODES})
   set_tests_properties(layout.table-slip-${number}-stops-the-build PROPERTIES LABELS ui PASS_REGULAR_EXPRESSION "${why}")
 endforeach()
+
+# A handler that names a control its table does not have, or one of another
+# kind than its call works on, stops the build: each slip of
+# tests/layout/handler_names.cpp, compiled on its own against Qt's headers,
+# must fail by the name of what is wrong, and the screen without one must
+# compile.
+set(KOBRIX_HANDLER_NAMES "${CMAKE_CURRENT_SOURCE_DIR}/tests/layout/handler_names.cpp")
+set(KOBRIX_HANDLER_COMPILE ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -fPIC -I${CMAKE_CURRENT_SOURCE_DIR}/src
+    "-I$<JOIN:$<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>,$<SEMICOLON>-I>"
+    "-D$<JOIN:$<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_COMPILE_DEFINITIONS>,$<SEMICOLON>-D>")
+add_test(NAME layout.handler-names-without-slips-compile COMMAND ${KOBRIX_HANDLER_COMPILE} ${KOBRIX_HANDLER_NAMES}
+         COMMAND_EXPAND_LISTS)
+set_tests_properties(layout.handler-names-without-slips-compile PROPERTIES LABELS ui)
+foreach(slip 1=controlNotInTheTable 2=controlOfAnotherKind 3=controlOfAnotherKind 4=controlOfAnotherKind
+        5=controlOfAnotherKind 6=controlNotInTheTable 7=controlNotInTheTable 8=controlOfAnotherKind)
+  string(REPLACE "=" ";" slip "${slip}")
+  list(GET slip 0 number)
+  list(GET slip 1 why)
+  add_test(NAME layout.handler-name-slip-${number}-stops-the-build
+           COMMAND ${KOBRIX_HANDLER_COMPILE} -DSLIP=${number} ${KOBRIX_HANDLER_NAMES} COMMAND_EXPAND_LISTS)
+  set_tests_properties(layout.handler-name-slip-${number}-stops-the-build PROPERTIES LABELS ui
+                       PASS_REGULAR_EXPRESSION "${why}")
+endforeach()

@@ -41,9 +41,9 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"SINE", "Form7", "#004040", "", kRows};
 
-class Sine : public Screen {
+class Sine : public ScreenOf<kLayout> {
 public:
-    explicit Sine(ScreenHost& host) : Screen(kLayout, host) {
+    explicit Sine(ScreenHost& host) : ScreenOf(host) {
         onClick("Command1", &Sine::back);
         onClick("Command3", &Sine::calculate);
         // Each bar shows its value below it while it moves, dragged or

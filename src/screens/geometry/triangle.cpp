@@ -41,9 +41,9 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"TRIANGLE", "RIGHT TRIANGLES", "#004040", "", kRows};
 
-class Triangle : public Screen {
+class Triangle : public ScreenOf<kLayout> {
 public:
-    explicit Triangle(ScreenHost& host) : Screen(kLayout, host) {
+    explicit Triangle(ScreenHost& host) : ScreenOf(host) {
         onClick("Command1", &Triangle::calculate);
         onClick("Command2", &Triangle::back);
         onClick("Command3", &Triangle::reset);

@@ -38,7 +38,7 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"ACME", "ACME THREADS", "#004040", "", kRows, kPictures};
 
-constexpr ResultInLabel<AcmeThread> kResults[] = {
+constexpr ResultInLabel<kLayout, AcmeThread> kResults[] = {
     {"Label2", &AcmeThread::pitch},     {"Label4", &AcmeThread::depth},     {"Label6", &AcmeThread::rootFlat},
     {"Label8", &AcmeThread::crestFlat}, {"Label12", &AcmeThread::holeSize},
 };
@@ -46,7 +46,7 @@ constexpr ResultInLabel<AcmeThread> kResults[] = {
 }  // namespace
 
 std::unique_ptr<Screen> makeAcme(ScreenHost& host) {
-    return std::make_unique<ThreadForm<AcmeThread>>(kLayout, host, acmeThread, kResults);
+    return std::make_unique<ThreadForm<kLayout, AcmeThread>>(host, acmeThread, kResults);
 }
 const ScreenLayout& acmeLayout() { return kLayout; }
 

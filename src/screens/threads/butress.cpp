@@ -36,7 +36,7 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"BUTRESS", "BUTRESS THREAD", "#004040", "", kRows, kPictures};
 
-constexpr ResultInLabel<ButtressThread> kResults[] = {
+constexpr ResultInLabel<kLayout, ButtressThread> kResults[] = {
     {"Label2", &ButtressThread::pitch},
     {"Label4", &ButtressThread::depth},
     {"Label6", &ButtressThread::flat},
@@ -46,7 +46,7 @@ constexpr ResultInLabel<ButtressThread> kResults[] = {
 }  // namespace
 
 std::unique_ptr<Screen> makeButress(ScreenHost& host) {
-    return std::make_unique<ThreadForm<ButtressThread>>(kLayout, host, buttressThread, kResults);
+    return std::make_unique<ThreadForm<kLayout, ButtressThread>>(host, buttressThread, kResults);
 }
 const ScreenLayout& butressLayout() { return kLayout; }
 

@@ -52,9 +52,9 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"CHECKTHREADS", "3 WIRE METHOD FOR CHECKING THREADS", "#004040", "", kRows, kPictures};
 
-class CheckThreads : public Screen {
+class CheckThreads : public ScreenOf<kLayout> {
 public:
-    explicit CheckThreads(ScreenHost& host) : Screen(kLayout, host) {
+    explicit CheckThreads(ScreenHost& host) : ScreenOf(host) {
         onClick("Command1", &CheckThreads::calculate);
         onClick("Command2", &CheckThreads::calculateWithYourW);
         onClick("Command4", &CheckThreads::reset);

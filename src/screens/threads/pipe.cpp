@@ -59,7 +59,7 @@ constexpr ScreenLayout kLayout{"pipe", "PIPE THREADS", "#004040", "", kRows, kPi
 // Each size button and the row of kPipeThreadTable it shows (the rows run
 // smallest size first).
 struct SizeButton {
-    std::string_view button;
+    ControlName<kLayout, Button> button;
     std::size_t row;
 };
 
@@ -80,9 +80,9 @@ constexpr SizeButton kSizeButtons[] = {
 };
 static_assert(std::size(kSizeButtons) == kPipeThreadTable.size(), "one button per size");
 
-class Pipe : public Screen {
+class Pipe : public ScreenOf<kLayout> {
 public:
-    explicit Pipe(ScreenHost& host) : Screen(kLayout, host) {
+    explicit Pipe(ScreenHost& host) : ScreenOf(host) {
         for (const SizeButton& size : kSizeButtons) {
             onClick(size.button, [this, row = size.row] { showSize(kPipeThreadTable[row]); });
         }

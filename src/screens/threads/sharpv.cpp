@@ -34,7 +34,7 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"SHARPV", "SHARP V THREADS", "#004040", "", kRows, kPictures};
 
-constexpr ResultInLabel<SharpVThread> kResults[] = {
+constexpr ResultInLabel<kLayout, SharpVThread> kResults[] = {
     {"Label2", &SharpVThread::pitch},
     {"Label4", &SharpVThread::depth},
     {"Label6", &SharpVThread::holeSize},
@@ -43,7 +43,7 @@ constexpr ResultInLabel<SharpVThread> kResults[] = {
 }  // namespace
 
 std::unique_ptr<Screen> makeSharpV(ScreenHost& host) {
-    return std::make_unique<ThreadForm<SharpVThread>>(kLayout, host, sharpVThread, kResults);
+    return std::make_unique<ThreadForm<kLayout, SharpVThread>>(host, sharpVThread, kResults);
 }
 const ScreenLayout& sharpVLayout() { return kLayout; }
 

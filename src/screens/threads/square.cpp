@@ -36,7 +36,7 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"SQUARE", "SQUARE THREADS", "#004040", "", kRows, kPictures};
 
-constexpr ResultInLabel<SquareThread> kResults[] = {
+constexpr ResultInLabel<kLayout, SquareThread> kResults[] = {
     {"Label2", &SquareThread::pitch},
     {"Label4", &SquareThread::grooveWidth},
     {"Label6", &SquareThread::height},
@@ -46,7 +46,7 @@ constexpr ResultInLabel<SquareThread> kResults[] = {
 }  // namespace
 
 std::unique_ptr<Screen> makeSquare(ScreenHost& host) {
-    return std::make_unique<ThreadForm<SquareThread>>(kLayout, host, squareThread, kResults);
+    return std::make_unique<ThreadForm<kLayout, SquareThread>>(host, squareThread, kResults);
 }
 const ScreenLayout& squareLayout() { return kLayout; }
 

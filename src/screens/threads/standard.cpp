@@ -38,7 +38,7 @@ constexpr ScreenLayout kLayout{"STANDARD", "AMERICAN STANDARD THREAD", "#004040"
 
 // In the order the screen shows them: P, D and F each as soon as it is
 // known, the hole last.
-constexpr ResultInLabel<StandardThread> kResults[] = {
+constexpr ResultInLabel<kLayout, StandardThread> kResults[] = {
     {"Label2", &StandardThread::pitch},
     {"Label4", &StandardThread::depth},
     {"Label6", &StandardThread::flat},
@@ -48,7 +48,7 @@ constexpr ResultInLabel<StandardThread> kResults[] = {
 }  // namespace
 
 std::unique_ptr<Screen> makeStandard(ScreenHost& host) {
-    return std::make_unique<ThreadForm<StandardThread>>(kLayout, host, standardThread, kResults);
+    return std::make_unique<ThreadForm<kLayout, StandardThread>>(host, standardThread, kResults);
 }
 const ScreenLayout& standardLayout() { return kLayout; }
 

@@ -39,7 +39,7 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"WORM", "WORM THREADS", "#004040", "", kRows, kPictures};
 
-constexpr ResultInLabel<WormThread> kResults[] = {
+constexpr ResultInLabel<kLayout, WormThread> kResults[] = {
     {"Label2", &WormThread::pitch},    {"Label4", &WormThread::wholeDepth},  {"Label6", &WormThread::pitchLineGroove},
     {"Label8", &WormThread::addendum}, {"Label10", &WormThread::rootGroove},
 };
@@ -47,7 +47,7 @@ constexpr ResultInLabel<WormThread> kResults[] = {
 }  // namespace
 
 std::unique_ptr<Screen> makeWorm(ScreenHost& host) {
-    return std::make_unique<ThreadForm<WormThread>>(kLayout, host, wormThread, kResults);
+    return std::make_unique<ThreadForm<kLayout, WormThread>>(host, wormThread, kResults);
 }
 const ScreenLayout& wormLayout() { return kLayout; }
 

@@ -37,9 +37,9 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"PAY", "PAY CHECK CALCULATOR", "#004040", "", kRows};
 
-class Pay : public Screen {
+class Pay : public ScreenOf<kLayout> {
 public:
-    explicit Pay(ScreenHost& host) : Screen(kLayout, host) {
+    explicit Pay(ScreenHost& host) : ScreenOf(host) {
         onClick("Command1", &Pay::calculate);
         onClick("Command3", &Pay::reset);
         onClick("Command2", &Pay::back);
