@@ -7,7 +7,7 @@
 #include <span>
 #include <type_traits>
 
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "shell/menus.h"
 #include "shell/registry.h"
 #include "shell/shell.h"

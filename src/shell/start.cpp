@@ -15,7 +15,7 @@
 
 #include "layout/fonts.h"
 #include "layout/scaling.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 
 namespace kobrix {
 

@@ -7,7 +7,7 @@
 
 #include "driver/driver.h"
 #include "layout/screen.h"
-#include "screens/screens.h"
+#include "shell/registry.h"
 #include "support.h"
 
 namespace kobrix {
@@ -15,7 +15,7 @@ namespace {
 
 TEST(BoltCirclePrint, WithoutAPrinterSaysSoAndLeavesTheStep) {
     test::NoHost host;
-    const auto screen = makeBoltCircle(host);
+    const auto screen = findScreen("BOLTCIRCLE")->create(host);
     screen->show();
     screen->setText("Text1", "6");
     screen->setText("Text2", "5");

@@ -4,8 +4,8 @@
 
 #include "calc/geometry.h"
 #include "common/result.h"
+#include "layout/screen.h"
 #include "screens/pictures.h"
-#include "screens/screens.h"
 #include "screens/writes.h"
 
 namespace kobrix {

@@ -2,7 +2,7 @@
 // a number of divisions; the scroll bar tries plate after plate at once.
 
 #include "calc/geometry.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {

@@ -2,7 +2,7 @@
 // teeth and outside diameter.
 
 #include "calc/geometry.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "calc/geometry.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {

@@ -3,7 +3,7 @@
 // button splits both angles into degrees, minutes and seconds.
 
 #include "calc/geometry.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {

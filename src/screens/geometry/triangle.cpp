@@ -1,7 +1,7 @@
 // Right triangles: the missing sides and angles from any two known ones.
 
 #include "calc/geometry.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {

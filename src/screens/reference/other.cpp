@@ -1,7 +1,7 @@
 // Other Useful Facts: conversion facts for area, length, angle, weight,
 // capacity, power and heat, to read off; nothing is computed.
 
-#include "screens/screens.h"
+#include "layout/screen.h"
 
 namespace kobrix {
 

@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "layout/screen.h"
 #include "screens/pictures.h"
-#include "screens/screens.h"
 
 namespace kobrix {
 

@@ -2,8 +2,8 @@
 // 29-degree Acme thread from its threads per inch and outside diameter.
 
 #include "calc/threads.h"
+#include "layout/screen.h"
 #include "screens/pictures.h"
-#include "screens/screens.h"
 #include "screens/threads/thread_form.h"
 
 namespace kobrix {

@@ -3,8 +3,8 @@
 // external thread; and the same measurement for the wire the user has.
 
 #include "calc/threads.h"
+#include "layout/screen.h"
 #include "screens/pictures.h"
-#include "screens/screens.h"
 #include "screens/writes.h"
 
 namespace kobrix {

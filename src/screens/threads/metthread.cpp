@@ -2,7 +2,7 @@
 // converts millimetres to inches for finding the inch size of a metric drill.
 
 #include "calc/threads.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {

@@ -2,8 +2,8 @@
 // A size button shows that size's seven values; nothing is typed or computed.
 
 #include "calc/threads.h"
+#include "layout/screen.h"
 #include "screens/pictures.h"
-#include "screens/screens.h"
 #include "screens/writes.h"
 
 namespace kobrix {

@@ -2,8 +2,8 @@
 // square thread.
 
 #include "calc/threads.h"
+#include "layout/screen.h"
 #include "screens/pictures.h"
-#include "screens/screens.h"
 #include "screens/threads/thread_form.h"
 
 namespace kobrix {

@@ -2,8 +2,8 @@
 // 60-degree thread with flat crests and roots.
 
 #include "calc/threads.h"
+#include "layout/screen.h"
 #include "screens/pictures.h"
-#include "screens/screens.h"
 #include "screens/threads/thread_form.h"
 
 namespace kobrix {

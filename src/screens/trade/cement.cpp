@@ -1,7 +1,7 @@
 // Concrete pad: cubic yards of concrete for a rectangular pad and their cost.
 
 #include "calc/trade.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {

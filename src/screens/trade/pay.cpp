@@ -2,7 +2,7 @@
 // double-time hours, the hourly rate, a living allowance and a shift premium.
 
 #include "calc/trade.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {

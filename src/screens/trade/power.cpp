@@ -2,7 +2,7 @@
 // other two, with the current in amperes or milliamperes.
 
 #include "calc/trade.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {

@@ -3,8 +3,8 @@
 // colour is chosen.
 
 #include "calc/trade.h"
+#include "layout/screen.h"
 #include "screens/pictures.h"
-#include "screens/screens.h"
 #include "screens/writes.h"
 
 namespace kobrix {

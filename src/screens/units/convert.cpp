@@ -2,7 +2,7 @@
 // whole minutes and seconds.
 
 #include "calc/units.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {

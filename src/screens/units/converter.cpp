@@ -2,7 +2,7 @@
 // of a drum, for shop work in inches.
 
 #include "calc/units.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {

@@ -2,7 +2,7 @@
 // metres, and miles into kilometres.
 
 #include "calc/units.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/units/length_screen.h"
 #include "screens/writes.h"
 

@@ -1,7 +1,7 @@
 // Temperature: converts Fahrenheit to Celsius or back, whichever is given.
 
 #include "calc/temperature.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {
