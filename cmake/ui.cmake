@@ -102,8 +102,15 @@ foreach(scenario ${KOBRIX_SCENARIOS})
 endforeach()
 
 # The program's command line, run as a user runs it.
-add_test(NAME program.command-line COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/command_line.sh" $<TARGET_FILE:kobrix>)
+add_test(NAME program.command-line COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/command_line.sh" $<TARGET_FILE:kobrix>
+                                           $<TARGET_FILE:kobrix-scenario>)
 set_tests_properties(program.command-line PROPERTIES LABELS ui TIMEOUT 60)
+
+# The manual page's screens are the registry's.
+add_test(NAME program.manual-names-the-screens
+         COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/manual_screens.sh" "${CMAKE_CURRENT_BINARY_DIR}/kobrix.1"
+                 $<TARGET_FILE:kobrix-scenario>)
+set_tests_properties(program.manual-names-the-screens PROPERTIES LABELS ui TIMEOUT 60)
 
 # Without the printing module it was built with, a program does without
 # printing, and says why.
@@ -153,15 +160,41 @@ add_custom_command(OUTPUT ${KOBRIX_ICON_FILES}
 qt_add_resources(kobrix_ui kobrix_icons PREFIX "/icons" BASE "${KOBRIX_ICON_DIR}" FILES ${KOBRIX_WINDOW_ICON_FILES}
                  OPTIONS --no-compress)
 
+# The manual page names the screens --screen opens as the registry does, one
+# SCREEN("NAME", ...) line a screen, in capitals.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/shell/registry.cpp")
+file(READ src/shell/registry.cpp KOBRIX_REGISTRY)
+string(REGEX MATCHALL "\n *SCREEN\\(\"[^\"]+\"" KOBRIX_SCREEN_LINES "${KOBRIX_REGISTRY}")
+set(KOBRIX_MAN_SCREENS "")
+list(LENGTH KOBRIX_SCREEN_LINES KOBRIX_SCREEN_COUNT)
+set(KOBRIX_SCREEN_INDEX 0)
+foreach(line ${KOBRIX_SCREEN_LINES})
+  string(REGEX REPLACE ".*SCREEN\\(\"([^\"]+)\"" "\\1" name "${line}")
+  string(TOUPPER "${name}" name)
+  math(EXPR KOBRIX_SCREEN_INDEX "${KOBRIX_SCREEN_INDEX} + 1")
+  math(EXPR KOBRIX_SCREEN_LEFT "${KOBRIX_SCREEN_COUNT} - ${KOBRIX_SCREEN_INDEX}")
+  if(KOBRIX_SCREEN_LEFT EQUAL 0)
+    string(APPEND KOBRIX_MAN_SCREENS ".B \\%${name}")
+  elseif(KOBRIX_SCREEN_LEFT EQUAL 1)
+    string(APPEND KOBRIX_MAN_SCREENS ".BR \\%${name} \" or\"\n")
+  else()
+    string(APPEND KOBRIX_MAN_SCREENS ".BR \\%${name} ,\n")
+  endif()
+endforeach()
+if(KOBRIX_SCREEN_COUNT EQUAL 0)
+  message(FATAL_ERROR "src/shell/registry.cpp has no SCREEN(\"NAME\", ...) line for the manual page")
+endif()
+configure_file(packaging/kobrix.1.in "${CMAKE_CURRENT_BINARY_DIR}/kobrix.1" @ONLY)
+
 # The manual page and the package's documents go in compressed, without a
 # time stamp, as Debian wants them.
 set(KOBRIX_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/kobrix)
 set(KOBRIX_GZIPPED "${CMAKE_CURRENT_BINARY_DIR}/gzipped")
 file(MAKE_DIRECTORY "${KOBRIX_GZIPPED}")
-foreach(document kobrix.1 changelog)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/packaging/${document}")
-  execute_process(COMMAND gzip -9nc "${CMAKE_CURRENT_SOURCE_DIR}/packaging/${document}"
-                  OUTPUT_FILE "${KOBRIX_GZIPPED}/${document}.gz" COMMAND_ERROR_IS_FATAL ANY)
+foreach(document "${CMAKE_CURRENT_BINARY_DIR}/kobrix.1" "${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog")
+  get_filename_component(name "${document}" NAME)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${document}")
+  execute_process(COMMAND gzip -9nc "${document}" OUTPUT_FILE "${KOBRIX_GZIPPED}/${name}.gz" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 # The package's version comes from the project; a release names it in the
 # changelog and the manual page too.
@@ -169,9 +202,9 @@ file(STRINGS packaging/changelog KOBRIX_CHANGELOG_TOP LIMIT_COUNT 1)
 if(NOT KOBRIX_CHANGELOG_TOP MATCHES "^kobrix \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/changelog does not begin with version ${PROJECT_VERSION}: ${KOBRIX_CHANGELOG_TOP}")
 endif()
-file(STRINGS packaging/kobrix.1 KOBRIX_MAN_TITLE REGEX "^\\.TH ")
+file(STRINGS packaging/kobrix.1.in KOBRIX_MAN_TITLE REGEX "^\\.TH ")
 if(NOT KOBRIX_MAN_TITLE MATCHES "\"kobrix ${PROJECT_VERSION}\"")
-  message(FATAL_ERROR "packaging/kobrix.1 is not the manual of version ${PROJECT_VERSION}: ${KOBRIX_MAN_TITLE}")
+  message(FATAL_ERROR "packaging/kobrix.1.in is not the manual of version ${PROJECT_VERSION}: ${KOBRIX_MAN_TITLE}")
 endif()
 install(FILES "${KOBRIX_GZIPPED}/kobrix.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES "${KOBRIX_GZIPPED}/changelog.gz" packaging/copyright DESTINATION ${KOBRIX_DOC_DIR})
@@ -235,4 +268,27 @@ foreach(slip 1=lookCodeNotUnderstood 2=lookCodeNotUnderstood 3=lookCodeNotUnders
   add_test(NAME layout.table-slip-${number}-stops-the-build COMMAND ${KOBRIX_TABLE_COMPILE} -DSLIP=${number}
            ${KOBRIX_TABLE_CODES})
   set_tests_properties(layout.table-slip-${number}-stops-the-build PROPERTIES LABELS ui PASS_REGULAR_EXPRESSION "${why}")
+endforeach()
+
+# A handler that names a control its table does not have, or one of another
+# kind than its call works on, stops the build: each slip of
+# tests/layout/handler_names.cpp, compiled on its own against Qt's headers,
+# must fail by the name of what is wrong, and the screen without one must
+# compile.
+set(KOBRIX_HANDLER_NAMES "${CMAKE_CURRENT_SOURCE_DIR}/tests/layout/handler_names.cpp")
+set(KOBRIX_HANDLER_COMPILE ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -fPIC -I${CMAKE_CURRENT_SOURCE_DIR}/src
+    "-I$<JOIN:$<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>,$<SEMICOLON>-I>"
+    "-D$<JOIN:$<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_COMPILE_DEFINITIONS>,$<SEMICOLON>-D>")
+add_test(NAME layout.handler-names-without-slips-compile COMMAND ${KOBRIX_HANDLER_COMPILE} ${KOBRIX_HANDLER_NAMES}
+         COMMAND_EXPAND_LISTS)
+set_tests_properties(layout.handler-names-without-slips-compile PROPERTIES LABELS ui)
+foreach(slip 1=controlNotInTheTable 2=controlOfAnotherKind 3=controlOfAnotherKind 4=controlOfAnotherKind
+        5=controlOfAnotherKind 6=controlNotInTheTable 7=controlNotInTheTable 8=controlOfAnotherKind)
+  string(REPLACE "=" ";" slip "${slip}")
+  list(GET slip 0 number)
+  list(GET slip 1 why)
+  add_test(NAME layout.handler-name-slip-${number}-stops-the-build
+           COMMAND ${KOBRIX_HANDLER_COMPILE} -DSLIP=${number} ${KOBRIX_HANDLER_NAMES} COMMAND_EXPAND_LISTS)
+  set_tests_properties(layout.handler-name-slip-${number}-stops-the-build PROPERTIES LABELS ui
+                       PASS_REGULAR_EXPRESSION "${why}")
 endforeach()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -27,6 +28,9 @@ inline void twoButtonsOfOneGroup() {}
 inline void noteOfNoRow() {}
 inline void partsNotTopDown() {}
 inline void leadsWithoutBeingAButton() {}
+// The same for a handler's name of a control (ControlName below).
+inline void controlNotInTheTable() {}
+inline void controlOfAnotherKind() {}
 
 // Left, top, width and height in twips; for a line its end points X1, Y1, X2,
 // Y2. The stored tables keep some negative coordinates in their unsigned
@@ -190,5 +194,67 @@ struct ScreenLayout {
     // it; "" for its title.
     std::string_view spokenTitle = {};
 };
+
+// A set of control kinds: what a call on a control works on.
+struct ControlKinds {
+    unsigned bits = 0;
+
+    constexpr ControlKinds(ControlKind kind) : bits(1U << unsigned(kind)) {}  // NOLINT(google-explicit-constructor)
+    constexpr explicit ControlKinds(unsigned kinds) : bits(kinds) {}
+
+    constexpr bool has(ControlKind kind) const { return (bits & ControlKinds(kind).bits) != 0; }
+    constexpr bool within(ControlKinds other) const { return (bits & ~other.bits) == 0; }
+};
+
+constexpr ControlKinds operator|(ControlKinds a, ControlKinds b) { return ControlKinds(a.bits | b.bits); }
+constexpr ControlKinds operator|(ControlKind a, ControlKind b) { return ControlKinds(a) | ControlKinds(b); }
+
+// What the calls of a screen's handlers work on (layout/screen.h): the
+// controls with a text to read, those whose text can be set, buttons and
+// options to click, scroll bars, the controls that hold a list, and any.
+inline constexpr ControlKinds kControlsWithText = ControlKind::Label | ControlKind::Field | ControlKind::Button |
+                                                  ControlKind::Option | ControlKind::Frame | ControlKind::Combo |
+                                                  ControlKind::List;
+inline constexpr ControlKinds kControlsToWrite = ControlKind::Label | ControlKind::Field | ControlKind::Button |
+                                                 ControlKind::Option | ControlKind::Frame | ControlKind::Combo;
+inline constexpr ControlKinds kControlsToClick = ControlKind::Button | ControlKind::Option;
+inline constexpr ControlKinds kScrollBars = ControlKind::HScroll | ControlKind::VScroll;
+inline constexpr ControlKinds kControlsWithItems = ControlKind::Combo | ControlKind::List;
+inline constexpr ControlKinds kAnyControl = ControlKinds(~0U);
+
+// The name of a control of the table `L`, of one of the kinds `K`, as
+// handlers write it: looked up in the table as it is compiled, so that a name
+// the table does not have, or one of a control of another kind, stops the
+// build there. A name of a narrower set of kinds passes for a wider one.
+template <const ScreenLayout& L, ControlKinds K>
+class ControlName {
+public:
+    consteval ControlName(const char* name) : name_(name) {  // NOLINT(google-explicit-constructor)
+        const ControlRow* row = L.find(name_);
+        if (row == nullptr) {
+            controlNotInTheTable();
+        } else if (!K.has(row->kind)) {
+            controlOfAnotherKind();
+        }
+    }
+    template <ControlKinds Narrower>
+    constexpr ControlName(ControlName<L, Narrower> name)  // NOLINT(google-explicit-constructor)
+        requires(Narrower.within(K))
+        : name_(name.name()) {}
+
+    constexpr std::string_view name() const { return name_; }
+
+private:
+    std::string_view name_;
+};
+
+// The names of controls of the table `L` of the kinds `K`, each looked up as
+// ControlName does, for code that takes plain names.
+template <const ScreenLayout& L, ControlKinds K, std::size_t N>
+consteval std::array<std::string_view, N> controlNames(const char* const (&names)[N]) {
+    std::array<std::string_view, N> checked;
+    for (std::size_t i = 0; i < N; ++i) checked[i] = ControlName<L, K>(names[i]).name();
+    return checked;
+}
 
 }  // namespace kobrix

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "common/result.h"
@@ -177,10 +178,63 @@ private:
     bool placed_ = false;
 };
 
-// Screen code asking its screen for a control the screen does not have (a
-// misspelt name). The program notes it in its log and carries on without the
-// control, so that a slip on a path no test reached costs the user one result
-// rather than the session; the test programs make it fatal instead.
+// A screen of the table `L`, as the screen files write theirs: every name a
+// handler gives is looked up in that table as it is compiled, for the kinds
+// of control the call works on (ControlName), so that a misspelt name, or one
+// of a control of another kind, does not build. What is hidden here of
+// Screen takes any name at run time, for the code that works screens from
+// outside (the runner, the tests).
+template <const ScreenLayout& L>
+class ScreenOf : public Screen {
+public:
+    template <ControlKinds K>
+    using Name = ControlName<L, K>;
+
+    std::string text(Name<kControlsWithText> control) const { return Screen::text(control.name()); }
+    void setText(Name<kControlsToWrite> control, std::string_view text) { Screen::setText(control.name(), text); }
+    bool checked(Name<ControlKind::Option> option) const { return Screen::checked(option.name()); }
+    void setChecked(Name<ControlKind::Option> option, bool on) { Screen::setChecked(option.name(), on); }
+    int value(Name<kScrollBars> scrollBar) const { return Screen::value(scrollBar.name()); }
+    void setValue(Name<kScrollBars> scrollBar, int value) { Screen::setValue(scrollBar.name(), value); }
+    void setBack(Name<kAnyControl> control, Rgb colour) { Screen::setBack(control.name(), colour); }
+    void setControlVisible(Name<kAnyControl> control, bool visible) {
+        Screen::setControlVisible(control.name(), visible);
+    }
+    void addItem(Name<kControlsWithItems> comboOrList, std::string_view text) {
+        Screen::addItem(comboOrList.name(), text);
+    }
+    void addItems(Name<kControlsWithItems> comboOrList, const std::vector<std::string>& texts) {
+        Screen::addItems(comboOrList.name(), texts);
+    }
+    void clearItems(Name<kControlsWithItems> comboOrList) { Screen::clearItems(comboOrList.name()); }
+
+    void onClick(Name<kControlsToClick> control, std::function<void()> handler) {
+        Screen::onClick(control.name(), std::move(handler));
+    }
+    template <class S>
+    void onClick(Name<kControlsToClick> control, void (S::*handler)()) {
+        Screen::onClick(control.name(), [this, handler] { (static_cast<S*>(this)->*handler)(); });
+    }
+    void onChange(Name<kScrollBars> scrollBar, std::function<void(int)> handler) {
+        Screen::onChange(scrollBar.name(), std::move(handler));
+    }
+    void onTrack(Name<kScrollBars> scrollBar, std::function<void(int)> handler) {
+        Screen::onTrack(scrollBar.name(), std::move(handler));
+    }
+    void onSelect(Name<kControlsWithItems> comboOrList, std::function<void()> handler) {
+        Screen::onSelect(comboOrList.name(), std::move(handler));
+    }
+    void dragThumb(Name<kScrollBars> scrollBar, int value) { Screen::dragThumb(scrollBar.name(), value); }
+
+protected:
+    explicit ScreenOf(ScreenHost& host) : Screen(L, host) {}
+};
+
+// Code asking a screen by a name known only at run time for a control the
+// screen does not have. The program notes it in its log and carries on
+// without the control, so that a slip on a path no test reached costs the
+// user one result rather than the session; the test programs make it fatal
+// instead.
 using MissingControlHandler = void (*)(std::string_view screen, std::string_view control, const char* use);
 void onMissingControl(MissingControlHandler handler);
 

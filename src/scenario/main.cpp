@@ -4,21 +4,27 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "driver/driver.h"
 #include "scenario/runner.h"
 #include "shell/application.h"
+#include "shell/registry.h"
 
 namespace {
 
-constexpr char kUsage[] = "usage: kobrix-scenario [--verbose] [--] FILE...\n";
+constexpr char kUsage[] =
+    "usage: kobrix-scenario [--verbose] [--] FILE...\n"
+    "       kobrix-scenario --screens\n";
 
 constexpr char kHelp[] =
     "Runs scenario files against the real widgets of KOBRIX, on Qt's offscreen\n"
     "platform unless QT_QPA_PLATFORM says otherwise.\n"
     "\n"
     "  --verbose   say each line as it runs\n"
+    "  --screens   print the names of the program's screens, a line each, in the\n"
+    "              registry's order, and run nothing\n"
     "  -h, --help  this text\n"
     "  --          what follows is a file, even if it starts with -\n"
     "\n"
@@ -39,6 +45,10 @@ int main(int argc, char** argv) {
         } else if (options && (arg == "--help" || arg == "-h")) {
             std::fputs(kUsage, stdout);
             std::fputs(kHelp, stdout);
+            return 0;
+        } else if (options && arg == "--screens") {
+            for (const std::string_view name : kobrix::screenNames())
+                std::printf("%.*s\n", int(name.size()), name.data());
             return 0;
         } else if (options && arg == "--verbose") {
             verbose = true;

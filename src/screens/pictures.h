@@ -6,6 +6,7 @@
 // in the screen's picture table; the loader scales the painter.
 
 #include <span>
+#include <string_view>
 
 class QPainter;
 
@@ -26,7 +27,10 @@ void drawResistor(QPainter& p);
 
 // Paints each of the small-threads table's row labels as cells: every value
 // centred under the heading of its column, whatever the typeface does to the
-// blanks between them. The labels keep their texts.
-void drawRowsAsCells(Screen& screen, std::span<const char* const> rows);
+// blanks between them. The labels keep their texts. `headings` are the
+// labels over the columns: the size's, the diameter's, and the two whose
+// words (FINE, COARSE) head the threads' and the tap drills' columns.
+void drawRowsAsCells(Screen& screen, std::span<const std::string_view> rows,
+                     std::span<const std::string_view, 4> headings);
 
 }  // namespace kobrix

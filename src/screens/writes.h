@@ -5,27 +5,38 @@
 
 #include <initializer_list>
 #include <optional>
-#include <span>
 #include <string>
-#include <string_view>
+#include <type_traits>
 
 #include "layout/screen.h"
 
 namespace kobrix {
 
-// A text a press may have come back with, and the control it goes into.
+// A text a press may have come back with, and the control of the table `L`
+// it goes into.
+template <const ScreenLayout& L>
 struct Written {
-    std::string_view control;
+    ControlName<L, kControlsToWrite> control;
     const std::optional<std::string>& text;
 };
 
 // Writes each text that is there, in order; a control whose text is not
 // there keeps what it shows.
-void writeTexts(Screen& screen, std::initializer_list<Written> texts);
-void writeTexts(Screen& screen, std::string_view control, const std::optional<std::string>& text);
+template <const ScreenLayout& L>
+void writeTexts(ScreenOf<L>& screen, std::type_identity_t<ControlName<L, kControlsToWrite>> control,
+                const std::optional<std::string>& text) {
+    if (text) screen.setText(control, *text);
+}
+template <const ScreenLayout& L>
+void writeTexts(ScreenOf<L>& screen, std::initializer_list<std::type_identity_t<Written<L>>> texts) {
+    for (const Written<L>& written : texts) writeTexts(screen, written.control, written.text);
+}
 
 // Empties each control, in order.
-void clearTexts(Screen& screen, std::initializer_list<std::string_view> controls);
-void clearTexts(Screen& screen, std::span<const std::string_view> controls);
+template <const ScreenLayout& L>
+void clearTexts(ScreenOf<L>& screen,
+                std::initializer_list<std::type_identity_t<ControlName<L, kControlsToWrite>>> controls) {
+    for (const auto control : controls) screen.setText(control, "");
+}
 
 }  // namespace kobrix

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <optional>
+#include <span>
+#include <type_traits>
 
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "shell/menus.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
@@ -16,16 +18,19 @@ namespace {
 
 using enum ControlKind;
 
+// A button of the menu of table `L` and the screen it opens.
+template <const ScreenLayout& L>
 struct MenuTarget {
-    std::string_view button;
+    ControlName<L, Button> button;
     std::string_view screen;
     std::string_view hides = {};  // the screen the button hides; empty: its menu
 };
 
 // Menu buttons show their target first and then hide the menu (or the
 // screen their row names). The same rows lead --screen there.
-void addMenuButtons(Screen& menu, std::span<const MenuTarget> targets) {
-    for (const MenuTarget& target : targets) {
+template <const ScreenLayout& L>
+void addMenuButtons(ScreenOf<L>& menu, std::type_identity_t<std::span<const MenuTarget<L>>> targets) {
+    for (const MenuTarget<L>& target : targets) {
         menu.onClick(target.button, [&menu, target] {
             menu.showScreen(target.screen);
             menu.hideScreen(target.hides.empty() ? menu.name() : target.hides);
@@ -75,7 +80,7 @@ constexpr ControlRow kListRows[] = {
 
 constexpr ScreenLayout kListLayout{"LIST", "INDEX", "#004040", "", kListRows};
 
-constexpr MenuTarget kListTargets[] = {
+constexpr MenuTarget<kListLayout> kListTargets[] = {
     {"Command1", "BOLTCIRCLE"}, {"Command2", "CEMENT"},    {"Command3", "CONVERT"},   {"Command4", "CONVERTER"},
     {"Command5", "INDEX"},      {"Command12", "INCHTOMM"}, {"Command16", "TEMP"},     {"Command15", "TAPER"},
     {"Command6", "THREAD"},     {"Command7", "SINE"},      {"Command8", "NEWGEARS"},  {"Command9", "CHECKTHREADS"},
@@ -83,9 +88,9 @@ constexpr MenuTarget kListTargets[] = {
     {"Command20", "OTHER"},
 };
 
-class ListMenu : public Screen {
+class ListMenu : public ScreenOf<kListLayout> {
 public:
-    explicit ListMenu(ScreenHost& host) : Screen(kListLayout, host) {
+    explicit ListMenu(ScreenHost& host) : ScreenOf(host) {
         addMenuButtons(*this, kListTargets);
         onClick("Command17", &ListMenu::back);
     }
@@ -114,7 +119,7 @@ constexpr ControlRow kThreadRows[] = {
 
 constexpr ScreenLayout kThreadLayout{"THREAD", "THREADS", "#004040", "", kThreadRows};
 
-constexpr MenuTarget kThreadTargets[] = {
+constexpr MenuTarget<kThreadLayout> kThreadTargets[] = {
     {"Command1", "ACME"},
     {"Command2", "BUTRESS"},
     {"Command3", "SQUARE"},
@@ -129,9 +134,9 @@ constexpr MenuTarget kThreadTargets[] = {
     {"Command10", "METTHREAD", "START"},
 };
 
-class ThreadMenu : public Screen {
+class ThreadMenu : public ScreenOf<kThreadLayout> {
 public:
-    explicit ThreadMenu(ScreenHost& host) : Screen(kThreadLayout, host) {
+    explicit ThreadMenu(ScreenHost& host) : ScreenOf(host) {
         addMenuButtons(*this, kThreadTargets);
         onClick("Command12", &ThreadMenu::back);
     }
@@ -153,11 +158,11 @@ struct Way {
 // CHECKTHREADS, on both menus, is reached without the thread menu; then a
 // button of any screen that its table says leads there.
 std::optional<Way> wayTo(std::string_view screen) {
-    for (const MenuTarget& target : kListTargets) {
-        if (target.screen == screen) return Way{"LIST", target.button, screen};
+    for (const auto& target : kListTargets) {
+        if (target.screen == screen) return Way{"LIST", target.button.name(), screen};
     }
-    for (const MenuTarget& target : kThreadTargets) {
-        if (target.screen == screen) return Way{"THREAD", target.button, screen};
+    for (const auto& target : kThreadTargets) {
+        if (target.screen == screen) return Way{"THREAD", target.button.name(), screen};
     }
     for (const ScreenEntry& entry : screenRegistry()) {
         for (const ControlRow& row : entry.layout().rows) {

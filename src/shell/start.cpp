@@ -15,7 +15,7 @@
 
 #include "layout/design_grid.h"
 #include "layout/fonts.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 
 namespace kobrix {
 
@@ -201,9 +201,9 @@ constexpr std::string_view kDisclaimer =
     "CALCULATIONS THAT ARE PART OF THEIR JOB. ALL PRECAUTIONS HAVE BEEN MADE TO INSURE THE ACCURACY OF THE "
     "DATA.HOWEVER NO RESPONSIBILITY WILL BE ACCEPTED FOR ANY ERRORS OR DAMAGE EITHER REAL OR IMAGINED.";
 
-class Start : public Screen {
+class Start : public ScreenOf<kLayout> {
 public:
-    explicit Start(ScreenHost& host) : Screen(kLayout, host) {
+    explicit Start(ScreenHost& host) : ScreenOf(host) {
         onClick("Command1", &Start::start);
         onClick("Command3", &Start::about);
         onClick("Command4", &Start::exit);

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The program's command line as a user meets it: help and version without a
-# display, one line and a failure status for what it cannot use.
-#   tests/cli/command_line.sh PROGRAM
+# display, one line and a failure status for what it cannot use. The screens
+# it knows are the registry's, as the scenario runner prints them.
+#   tests/cli/command_line.sh PROGRAM RUNNER
 set -uo pipefail
-program=${1:?usage: command_line.sh PROGRAM}
+program=${1:?usage: command_line.sh PROGRAM RUNNER}
+runner=${2:?usage: command_line.sh PROGRAM RUNNER}
+mapfile -t screens < <("$runner" --screens)
+[ "${#screens[@]}" -gt 0 ] || { echo "$runner --screens named no screen"; exit 1; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -44,11 +48,23 @@ case_ 2 '' "^kobrix: unknown option '--frobnicate'.*kobrix --help" -- --frobnica
 case_ 2 '' "^kobrix: unexpected argument 'TEMP'.*kobrix --help" -- TEMP
 case_ 0 '^      --screen NAME ' '' -- --help
 # An unknown screen is refused before any display is looked for, with the
-# names that would do.
-case_ 2 '' "^kobrix: unknown screen 'lathe'; the screens are START LIST THREAD BOLTCIRCLE [A-Z ]* PIPE METTHREAD$" -- --screen lathe
+# names that would do: every screen of the registry, in its order.
+case_ 2 '' "^kobrix: unknown screen 'lathe'; the screens are $(printf '%s ' "${screens[@]^^}" | sed 's/ $//')\$" \
+    -- --screen lathe
 case_ 2 '' "^kobrix: option '--screen' needs a NAME" -- --screen
-# A known one goes on to the display like any start.
-case_ 1 '' '^kobrix: cannot connect to the display: neither DISPLAY nor WAYLAND_DISPLAY' -- --screen boltcircle
+# A known one goes on to the display like any start: each of the registry's,
+# in small letters as in capitals.
+for screen in "${screens[@]}"; do
+    case_ 1 '' '^kobrix: cannot connect to the display: neither DISPLAY nor WAYLAND_DISPLAY' -- --screen "${screen,,}"
+    case_ 1 '' '^kobrix: cannot connect to the display: neither DISPLAY nor WAYLAND_DISPLAY' -- --screen "${screen^^}"
+done
+# The screens --help gives as examples are among them.
+examples=$("$program" --help | sed -n 's/^ *--screen NAME .*(\(.*\)).*/\1/p' | tr -d ' .' | tr ',' '\n' | sed '/^$/d')
+[ -n "$examples" ] || { echo "FAILED: --help names no screen for --screen"; failures=$((failures + 1)); }
+for example in $examples; do
+    printf '%s\n' "${screens[@]}" | grep -qixF "$example" ||
+        { echo "FAILED: --help names $example, which the registry does not have"; failures=$((failures + 1)); }
+done
 # So does every screen the desktop entry's actions open.
 desktop="$(dirname "$0")/../../packaging/org.kobrix.Kobrix.desktop"
 while read -r -a action; do

@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "driver/driver.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "shell/printing.h"
+#include "shell/registry.h"
 #include "support.h"
 
 namespace kobrix {
@@ -67,7 +68,7 @@ TEST(Printing, TheDocumentIsNamedAfterTheBoltCircle) {
     const QString file = dir.filePath("holes.pdf");
     PdfHost host(file);
     {
-        const auto screen = makeBoltCircle(host);
+        const auto screen = findScreen("BOLTCIRCLE")->create(host);
         screen->show();
         screen->setText("Text1", "4");
         screen->setText("Text2", "10");
@@ -87,7 +88,7 @@ TEST(Printing, TheDocumentIsNamedAfterTheBoltCircle) {
 // refuses every byte, as a full disk does.
 TEST(Printing, ADocumentThatCannotBeWrittenSaysSo) {
     PdfHost host(QStringLiteral("/dev/full"));
-    const auto screen = makeBoltCircle(host);
+    const auto screen = findScreen("BOLTCIRCLE")->create(host);
     screen->show();
     screen->setText("Text1", "4");
     screen->setText("Text2", "10");

@@ -8,7 +8,7 @@
 
 #include "driver/driver.h"
 #include "layout/screen.h"
-#include "screens/screens.h"
+#include "shell/registry.h"
 #include "support.h"
 
 namespace kobrix {
@@ -16,7 +16,7 @@ namespace {
 
 TEST(BoltCirclePrint, WithoutAPrinterSaysSoAfterWritingTheStep) {
     test::NoHost host;
-    const auto screen = makeBoltCircle(host);
+    const auto screen = findScreen("BOLTCIRCLE")->create(host);
     screen->show();
     screen->setText("Text1", "6");
     screen->setText("Text2", "5");

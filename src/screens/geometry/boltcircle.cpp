@@ -4,8 +4,8 @@
 
 #include "calc/geometry.h"
 #include "common/result.h"
+#include "layout/screen.h"
 #include "screens/pictures.h"
-#include "screens/screens.h"
 #include "screens/writes.h"
 
 namespace kobrix {
@@ -58,9 +58,9 @@ constexpr ScreenLayout kLayout{"BOLTCIRCLE", "BOLT CIRCLE",          "#004040", 
 
 // ----------------------------------------------------------------- handlers
 
-class BoltCircle : public Screen {
+class BoltCircle : public ScreenOf<kLayout> {
 public:
-    explicit BoltCircle(ScreenHost& host) : Screen(kLayout, host) {
+    explicit BoltCircle(ScreenHost& host) : ScreenOf(host) {
         onClick("Command1", &BoltCircle::calculate);
         onClick("Command2", &BoltCircle::reset);
         onClick("Command3", &BoltCircle::print);

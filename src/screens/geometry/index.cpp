@@ -2,7 +2,7 @@
 // a number of divisions; the scroll bar tries plate after plate at once.
 
 #include "calc/geometry.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {
@@ -49,9 +49,9 @@ constexpr AccessibleNote kNotes[] = {
 
 constexpr ScreenLayout kLayout{"INDEX", "DIVIDING HEAD", "#004040", "8.25 b", kRows, {}, {}, kNotes};
 
-class Index : public Screen {
+class Index : public ScreenOf<kLayout> {
 public:
-    explicit Index(ScreenHost& host) : Screen(kLayout, host) {
+    explicit Index(ScreenHost& host) : ScreenOf(host) {
         onClick("Command1", &Index::exit);
         onClick("Command2", &Index::calculate);
         onClick("Command3", &Index::resetDivisions);

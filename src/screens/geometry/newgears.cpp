@@ -2,7 +2,7 @@
 // teeth and outside diameter.
 
 #include "calc/geometry.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {
@@ -42,9 +42,9 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"NEWGEARS", "GEARS", "#004040", "", kRows};
 
-class NewGears : public Screen {
+class NewGears : public ScreenOf<kLayout> {
 public:
-    explicit NewGears(ScreenHost& host) : Screen(kLayout, host) {
+    explicit NewGears(ScreenHost& host) : ScreenOf(host) {
         onClick("Command1", &NewGears::calculate);
         onClick("Command2", &NewGears::reset);
         onClick("Command3", &NewGears::back);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "calc/geometry.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {
@@ -42,9 +42,9 @@ constexpr ControlRow kRows[] = {
 // Its caption is no name: a screen reader calls it what the main menu does.
 constexpr ScreenLayout kLayout{"SINE", "Form7", "#004040", "", kRows, {}, {}, {}, {}, "SINE PLATE"};
 
-class Sine : public Screen {
+class Sine : public ScreenOf<kLayout> {
 public:
-    explicit Sine(ScreenHost& host) : Screen(kLayout, host) {
+    explicit Sine(ScreenHost& host) : ScreenOf(host) {
         onClick("Command1", &Sine::back);
         onClick("Command3", &Sine::calculate);
         // Each bar shows its value below it while it moves, dragged or

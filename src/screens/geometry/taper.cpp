@@ -3,7 +3,7 @@
 // button splits both angles into degrees, minutes and seconds.
 
 #include "calc/geometry.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {
@@ -53,9 +53,9 @@ constexpr AccessibleNote kNotes[] = {
 
 constexpr ScreenLayout kLayout{"TAPER", "TAPER PER FOOT", "#004040", "", kRows, {}, {}, kNotes};
 
-class Taper : public Screen {
+class Taper : public ScreenOf<kLayout> {
 public:
-    explicit Taper(ScreenHost& host) : Screen(kLayout, host) {
+    explicit Taper(ScreenHost& host) : ScreenOf(host) {
         onClick("Command1", &Taper::calculate);
         onClick("Command2", &Taper::back);
         onClick("Command3", &Taper::convertToDegrees);

@@ -1,7 +1,7 @@
 // Right triangles: the missing sides and angles from any two known ones.
 
 #include "calc/geometry.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {
@@ -57,9 +57,9 @@ constexpr AccessibleNote kNotes[] = {
 
 constexpr ScreenLayout kLayout{"TRIANGLE", "RIGHT TRIANGLES", "#004040", "", kRows, {}, {}, kNotes};
 
-class Triangle : public Screen {
+class Triangle : public ScreenOf<kLayout> {
 public:
-    explicit Triangle(ScreenHost& host) : Screen(kLayout, host) {
+    explicit Triangle(ScreenHost& host) : ScreenOf(host) {
         onClick("Command1", &Triangle::calculate);
         onClick("Command2", &Triangle::back);
         onClick("Command3", &Triangle::reset);

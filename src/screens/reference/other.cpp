@@ -1,7 +1,7 @@
 // Other Useful Facts: conversion facts for area, length, angle, weight,
 // capacity, power and heat, to read off; nothing is computed.
 
-#include "screens/screens.h"
+#include "layout/screen.h"
 
 namespace kobrix {
 
@@ -37,9 +37,9 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"OTHER", "OTHER USEFUL FACTS", "#004040", "", kRows};
 
-class Other : public Screen {
+class Other : public ScreenOf<kLayout> {
 public:
-    explicit Other(ScreenHost& host) : Screen(kLayout, host) { onClick("Command1", &Other::back); }
+    explicit Other(ScreenHost& host) : ScreenOf(host) { onClick("Command1", &Other::back); }
 
 private:
     void back() {

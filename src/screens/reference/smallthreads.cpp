@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "layout/screen.h"
 #include "screens/pictures.h"
-#include "screens/screens.h"
 
 namespace kobrix {
 
@@ -51,13 +51,15 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"SMALLTHREADS", "SMALL THREADS", "#FFFF80", "", kRows};
 
-constexpr std::array kTableRows = {"Label5",  "Label6",  "Label7",  "Label8",  "Label9",
-                                   "Label10", "Label11", "Label12", "Label13", "Label14"};
+constexpr auto kTableRows = controlNames<kLayout, Label>(
+    {"Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label11", "Label12", "Label13", "Label14"});
+// Over the size, the diameter, the threads (FINE and COARSE) and the tap drills.
+constexpr auto kHeadings = controlNames<kLayout, Label>({"Label4", "Label1", "Label15", "Label16"});
 
-class SmallThreads : public Screen {
+class SmallThreads : public ScreenOf<kLayout> {
 public:
-    explicit SmallThreads(ScreenHost& host) : Screen(kLayout, host) {
-        drawRowsAsCells(*this, kTableRows);
+    explicit SmallThreads(ScreenHost& host) : ScreenOf(host) {
+        drawRowsAsCells(*this, kTableRows, kHeadings);
         onClick("Command1", &SmallThreads::back);
     }
 

@@ -38,7 +38,8 @@ void forEachWord(const QString& text, Use&& use) {
 
 class RowCells : public QObject {
 public:
-    explicit RowCells(Screen& screen) : QObject(&screen), screen_(screen) {}
+    RowCells(Screen& screen, std::span<const std::string_view, 4> headings)
+        : QObject(&screen), screen_(screen), headings_(headings) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Paint) return false;
@@ -71,11 +72,11 @@ private:
     // x of each column's centre on the screen, in pixels: the centred size and
     // diameter headings, and the words FINE and COARSE of the two sub-headings.
     std::array<double, 6> columnCentres() const {
-        const auto centreOf = [this](const char* name) {
+        const auto centreOf = [this](std::string_view name) {
             const QWidget* heading = screen_.find(name)->widget;
             return heading->x() + heading->width() / 2.0;
         };
-        const auto words = [this](const char* name) {
+        const auto words = [this](std::string_view name) {
             const auto* heading = static_cast<const QLabel*>(screen_.find(name)->widget);
             const QFontMetricsF metrics(heading->font());
             const QString text = heading->text();
@@ -88,19 +89,21 @@ private:
             });
             return centres;
         };
-        const auto threads = words("Label15");
-        const auto drills = words("Label16");
-        return {centreOf("Label4"), centreOf("Label1"), threads[0], threads[1], drills[0], drills[1]};
+        const auto threads = words(headings_[2]);
+        const auto drills = words(headings_[3]);
+        return {centreOf(headings_[0]), centreOf(headings_[1]), threads[0], threads[1], drills[0], drills[1]};
     }
 
     Screen& screen_;
+    std::span<const std::string_view, 4> headings_;
 };
 
 }  // namespace
 
-void drawRowsAsCells(Screen& screen, std::span<const char* const> rows) {
-    auto* cells = new RowCells(screen);
-    for (const char* row : rows) screen.find(row)->widget->installEventFilter(cells);
+void drawRowsAsCells(Screen& screen, std::span<const std::string_view> rows,
+                     std::span<const std::string_view, 4> headings) {
+    auto* cells = new RowCells(screen, headings);
+    for (const std::string_view row : rows) screen.find(row)->widget->installEventFilter(cells);
 }
 
 }  // namespace kobrix

@@ -2,8 +2,8 @@
 // 29-degree Acme thread from its threads per inch and outside diameter.
 
 #include "calc/threads.h"
+#include "layout/screen.h"
 #include "screens/pictures.h"
-#include "screens/screens.h"
 #include "screens/threads/thread_form.h"
 
 namespace kobrix {
@@ -47,7 +47,7 @@ constexpr AccessibleNote kNotes[] = {
 
 constexpr ScreenLayout kLayout{"ACME", "ACME THREADS", "#004040", "", kRows, kPictures, {}, kNotes};
 
-constexpr ResultInLabel<AcmeThread> kResults[] = {
+constexpr ResultInLabel<kLayout, AcmeThread> kResults[] = {
     {"Label2", &AcmeThread::pitch},     {"Label4", &AcmeThread::depth},     {"Label6", &AcmeThread::rootFlat},
     {"Label8", &AcmeThread::crestFlat}, {"Label12", &AcmeThread::holeSize},
 };
@@ -55,7 +55,7 @@ constexpr ResultInLabel<AcmeThread> kResults[] = {
 }  // namespace
 
 std::unique_ptr<Screen> makeAcme(ScreenHost& host) {
-    return std::make_unique<ThreadForm<AcmeThread>>(kLayout, host, acmeThread, kResults);
+    return std::make_unique<ThreadForm<kLayout, AcmeThread>>(host, acmeThread, kResults);
 }
 const ScreenLayout& acmeLayout() { return kLayout; }
 

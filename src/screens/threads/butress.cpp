@@ -2,8 +2,8 @@
 // thread with upright pressure flanks and 45-degree back flanks.
 
 #include "calc/threads.h"
+#include "layout/screen.h"
 #include "screens/pictures.h"
-#include "screens/screens.h"
 #include "screens/threads/thread_form.h"
 
 namespace kobrix {
@@ -44,7 +44,7 @@ constexpr AccessibleNote kNotes[] = {
 
 constexpr ScreenLayout kLayout{"BUTRESS", "BUTRESS THREAD", "#004040", "", kRows, kPictures, {}, kNotes};
 
-constexpr ResultInLabel<ButtressThread> kResults[] = {
+constexpr ResultInLabel<kLayout, ButtressThread> kResults[] = {
     {"Label2", &ButtressThread::pitch},
     {"Label4", &ButtressThread::depth},
     {"Label6", &ButtressThread::flat},
@@ -54,7 +54,7 @@ constexpr ResultInLabel<ButtressThread> kResults[] = {
 }  // namespace
 
 std::unique_ptr<Screen> makeButress(ScreenHost& host) {
-    return std::make_unique<ThreadForm<ButtressThread>>(kLayout, host, buttressThread, kResults);
+    return std::make_unique<ThreadForm<kLayout, ButtressThread>>(host, buttressThread, kResults);
 }
 const ScreenLayout& butressLayout() { return kLayout; }
 

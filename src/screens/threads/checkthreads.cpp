@@ -3,8 +3,8 @@
 // external thread; and the same measurement for the wire the user has.
 
 #include "calc/threads.h"
+#include "layout/screen.h"
 #include "screens/pictures.h"
-#include "screens/screens.h"
 #include "screens/writes.h"
 
 namespace kobrix {
@@ -60,9 +60,9 @@ constexpr AccessibleNote kNotes[] = {
 constexpr ScreenLayout kLayout{
     "CHECKTHREADS", "3 WIRE METHOD FOR CHECKING THREADS", "#004040", "", kRows, kPictures, {}, kNotes};
 
-class CheckThreads : public Screen {
+class CheckThreads : public ScreenOf<kLayout> {
 public:
-    explicit CheckThreads(ScreenHost& host) : Screen(kLayout, host) {
+    explicit CheckThreads(ScreenHost& host) : ScreenOf(host) {
         onClick("Command1", &CheckThreads::calculate);
         onClick("Command2", &CheckThreads::calculateWithYourW);
         onClick("Command4", &CheckThreads::reset);

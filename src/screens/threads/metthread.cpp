@@ -2,7 +2,7 @@
 // converts millimetres to inches for finding the inch size of a metric drill.
 
 #include "calc/threads.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {
@@ -38,9 +38,9 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"METTHREAD", "METRIC THREADS", "#004040", "", kRows};
 
-class MetThread : public Screen {
+class MetThread : public ScreenOf<kLayout> {
 public:
-    explicit MetThread(ScreenHost& host) : Screen(kLayout, host) {
+    explicit MetThread(ScreenHost& host) : ScreenOf(host) {
         onClick("COMMAND1", &MetThread::calculate);
         onClick("Command2", &MetThread::reset);
         onClick("Command3", &MetThread::back);

@@ -2,8 +2,8 @@
 // A size button shows that size's seven values; nothing is typed or computed.
 
 #include "calc/threads.h"
+#include "layout/screen.h"
 #include "screens/pictures.h"
-#include "screens/screens.h"
 #include "screens/writes.h"
 
 namespace kobrix {
@@ -83,7 +83,7 @@ constexpr ScreenLayout kLayout{"pipe", "PIPE THREADS", "#004040", "", kRows, kPi
 // Each size button and the row of kPipeThreadTable it shows (the rows run
 // smallest size first).
 struct SizeButton {
-    std::string_view button;
+    ControlName<kLayout, Button> button;
     std::size_t row;
 };
 
@@ -104,9 +104,9 @@ constexpr SizeButton kSizeButtons[] = {
 };
 static_assert(std::size(kSizeButtons) == kPipeThreadTable.size(), "one button per size");
 
-class Pipe : public Screen {
+class Pipe : public ScreenOf<kLayout> {
 public:
-    explicit Pipe(ScreenHost& host) : Screen(kLayout, host) {
+    explicit Pipe(ScreenHost& host) : ScreenOf(host) {
         for (const SizeButton& size : kSizeButtons) {
             onClick(size.button, [this, row = size.row] { showSize(kPipeThreadTable[row]); });
         }

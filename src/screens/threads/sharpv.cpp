@@ -2,8 +2,8 @@
 // thread.
 
 #include "calc/threads.h"
+#include "layout/screen.h"
 #include "screens/pictures.h"
-#include "screens/screens.h"
 #include "screens/threads/thread_form.h"
 
 namespace kobrix {
@@ -41,7 +41,7 @@ constexpr AccessibleNote kNotes[] = {
 
 constexpr ScreenLayout kLayout{"SHARPV", "SHARP V THREADS", "#004040", "", kRows, kPictures, {}, kNotes};
 
-constexpr ResultInLabel<SharpVThread> kResults[] = {
+constexpr ResultInLabel<kLayout, SharpVThread> kResults[] = {
     {"Label2", &SharpVThread::pitch},
     {"Label4", &SharpVThread::depth},
     {"Label6", &SharpVThread::holeSize},
@@ -50,7 +50,7 @@ constexpr ResultInLabel<SharpVThread> kResults[] = {
 }  // namespace
 
 std::unique_ptr<Screen> makeSharpV(ScreenHost& host) {
-    return std::make_unique<ThreadForm<SharpVThread>>(kLayout, host, sharpVThread, kResults);
+    return std::make_unique<ThreadForm<kLayout, SharpVThread>>(host, sharpVThread, kResults);
 }
 const ScreenLayout& sharpVLayout() { return kLayout; }
 

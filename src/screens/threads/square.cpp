@@ -2,8 +2,8 @@
 // square thread.
 
 #include "calc/threads.h"
+#include "layout/screen.h"
 #include "screens/pictures.h"
-#include "screens/screens.h"
 #include "screens/threads/thread_form.h"
 
 namespace kobrix {
@@ -44,7 +44,7 @@ constexpr AccessibleNote kNotes[] = {
 
 constexpr ScreenLayout kLayout{"SQUARE", "SQUARE THREADS", "#004040", "", kRows, kPictures, {}, kNotes};
 
-constexpr ResultInLabel<SquareThread> kResults[] = {
+constexpr ResultInLabel<kLayout, SquareThread> kResults[] = {
     {"Label2", &SquareThread::pitch},
     {"Label4", &SquareThread::grooveWidth},
     {"Label6", &SquareThread::height},
@@ -54,7 +54,7 @@ constexpr ResultInLabel<SquareThread> kResults[] = {
 }  // namespace
 
 std::unique_ptr<Screen> makeSquare(ScreenHost& host) {
-    return std::make_unique<ThreadForm<SquareThread>>(kLayout, host, squareThread, kResults);
+    return std::make_unique<ThreadForm<kLayout, SquareThread>>(host, squareThread, kResults);
 }
 const ScreenLayout& squareLayout() { return kLayout; }
 

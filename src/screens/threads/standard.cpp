@@ -2,8 +2,8 @@
 // 60-degree thread with flat crests and roots.
 
 #include "calc/threads.h"
+#include "layout/screen.h"
 #include "screens/pictures.h"
-#include "screens/screens.h"
 #include "screens/threads/thread_form.h"
 
 namespace kobrix {
@@ -46,7 +46,7 @@ constexpr ScreenLayout kLayout{"STANDARD", "AMERICAN STANDARD THREAD", "#004040"
 
 // In the order the screen shows them: P, D and F each as soon as it is
 // known, the hole last.
-constexpr ResultInLabel<StandardThread> kResults[] = {
+constexpr ResultInLabel<kLayout, StandardThread> kResults[] = {
     {"Label2", &StandardThread::pitch},
     {"Label4", &StandardThread::depth},
     {"Label6", &StandardThread::flat},
@@ -56,7 +56,7 @@ constexpr ResultInLabel<StandardThread> kResults[] = {
 }  // namespace
 
 std::unique_ptr<Screen> makeStandard(ScreenHost& host) {
-    return std::make_unique<ThreadForm<StandardThread>>(kLayout, host, standardThread, kResults);
+    return std::make_unique<ThreadForm<kLayout, StandardThread>>(host, standardThread, kResults);
 }
 const ScreenLayout& standardLayout() { return kLayout; }
 

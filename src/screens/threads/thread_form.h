@@ -10,55 +10,48 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {
 
-// A result label and the text of the press that it shows.
-template <class Shown>
+// A result label of the table `L` and the text of the press that it shows.
+template <const ScreenLayout& L, class Shown>
 struct ResultInLabel {
-    std::string_view label;
+    ControlName<L, ControlKind::Label> label;
     std::optional<std::string> Shown::*text;
 };
 
-class ThreadFormScreen : public Screen {
-protected:
-    ThreadFormScreen(const ScreenLayout& layout, ScreenHost& host, std::vector<std::string_view> resultLabels);
-
-private:
-    virtual void calculate() = 0;
-    void back();
-    void reset();
-
-    std::vector<std::string_view> resultLabels_;
-};
-
-template <class Shown>
-class ThreadForm final : public ThreadFormScreen {
+template <const ScreenLayout& L, class Shown>
+class ThreadForm final : public ScreenOf<L> {
 public:
     using Press = Shown (*)(std::string_view threadsPerInch, std::string_view outsideDiameter);
 
-    ThreadForm(const ScreenLayout& layout, ScreenHost& host, Press press, std::span<const ResultInLabel<Shown>> results)
-        : ThreadFormScreen(layout, host, labelsOf(results)), press_(press), results_(results) {}
-
-private:
-    static std::vector<std::string_view> labelsOf(std::span<const ResultInLabel<Shown>> results) {
-        std::vector<std::string_view> labels;
-        for (const auto& result : results) labels.push_back(result.label);
-        return labels;
+    ThreadForm(ScreenHost& host, Press press, std::span<const ResultInLabel<L, Shown>> results)
+        : ScreenOf<L>(host), press_(press), results_(results) {
+        this->onClick("Command1", &ThreadForm::calculate);
+        this->onClick("Command2", &ThreadForm::back);
+        this->onClick("Command3", &ThreadForm::reset);
     }
 
-    void calculate() override {
-        const Shown shown = press_(text("Text1"), text("Text2"));
+private:
+    void calculate() {
+        const Shown shown = press_(this->text("Text1"), this->text("Text2"));
         for (const auto& result : results_) writeTexts(*this, result.label, shown.*result.text);
-        messages(shown.messages);
+        this->messages(shown.messages);
+    }
+    void back() {
+        this->hideScreen(this->name());
+        this->showScreen("THREAD");
+    }
+    void reset() {
+        clearTexts(*this, {"Text1", "Text2"});
+        for (const auto& result : results_) this->setText(result.label, "");
     }
 
     Press press_;
-    std::span<const ResultInLabel<Shown>> results_;
+    std::span<const ResultInLabel<L, Shown>> results_;
 };
 
 }  // namespace kobrix

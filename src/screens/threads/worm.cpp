@@ -2,8 +2,8 @@
 // the root, and addendum of a 29-degree worm thread.
 
 #include "calc/threads.h"
+#include "layout/screen.h"
 #include "screens/pictures.h"
-#include "screens/screens.h"
 #include "screens/threads/thread_form.h"
 
 namespace kobrix {
@@ -49,7 +49,7 @@ constexpr AccessibleNote kNotes[] = {
 
 constexpr ScreenLayout kLayout{"WORM", "WORM THREADS", "#004040", "", kRows, kPictures, {}, kNotes};
 
-constexpr ResultInLabel<WormThread> kResults[] = {
+constexpr ResultInLabel<kLayout, WormThread> kResults[] = {
     {"Label2", &WormThread::pitch},    {"Label4", &WormThread::wholeDepth},  {"Label6", &WormThread::pitchLineGroove},
     {"Label8", &WormThread::addendum}, {"Label10", &WormThread::rootGroove},
 };
@@ -57,7 +57,7 @@ constexpr ResultInLabel<WormThread> kResults[] = {
 }  // namespace
 
 std::unique_ptr<Screen> makeWorm(ScreenHost& host) {
-    return std::make_unique<ThreadForm<WormThread>>(kLayout, host, wormThread, kResults);
+    return std::make_unique<ThreadForm<kLayout, WormThread>>(host, wormThread, kResults);
 }
 const ScreenLayout& wormLayout() { return kLayout; }
 

@@ -1,7 +1,7 @@
 // Concrete pad: cubic yards of concrete for a rectangular pad and their cost.
 
 #include "calc/trade.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {
@@ -30,9 +30,9 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"CEMENT", "CEMENT PAD", "#004040", "", kRows};
 
-class Cement : public Screen {
+class Cement : public ScreenOf<kLayout> {
 public:
-    explicit Cement(ScreenHost& host) : Screen(kLayout, host) {
+    explicit Cement(ScreenHost& host) : ScreenOf(host) {
         onClick("Command1", &Cement::calculate);
         onClick("Command2", &Cement::reset);
         onClick("Command3", &Cement::back);

@@ -2,7 +2,7 @@
 // double-time hours, the hourly rate, a living allowance and a shift premium.
 
 #include "calc/trade.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {
@@ -37,9 +37,9 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"PAY", "PAY CHECK CALCULATOR", "#004040", "", kRows};
 
-class Pay : public Screen {
+class Pay : public ScreenOf<kLayout> {
 public:
-    explicit Pay(ScreenHost& host) : Screen(kLayout, host) {
+    explicit Pay(ScreenHost& host) : ScreenOf(host) {
         onClick("Command1", &Pay::calculate);
         onClick("Command3", &Pay::reset);
         onClick("Command2", &Pay::back);

@@ -2,7 +2,7 @@
 // other two, with the current in amperes or milliamperes.
 
 #include "calc/trade.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {
@@ -37,9 +37,9 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"POWER", "ELECTRIC POWER", "#004040", "", kRows};
 
-class Power : public Screen {
+class Power : public ScreenOf<kLayout> {
 public:
-    explicit Power(ScreenHost& host) : Screen(kLayout, host) {
+    explicit Power(ScreenHost& host) : ScreenOf(host) {
         onClick("Command1", &Power::calculate);
         onClick("Command2", &Power::reset);
         onClick("Command3", &Power::back);

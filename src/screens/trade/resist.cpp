@@ -3,8 +3,8 @@
 // colour is chosen.
 
 #include "calc/trade.h"
+#include "layout/screen.h"
 #include "screens/pictures.h"
-#include "screens/screens.h"
 #include "screens/writes.h"
 
 namespace kobrix {
@@ -62,8 +62,8 @@ constexpr ScreenLayout kLayout{"RESIST", "RESISTOR VALUES", "#004040", "", kRows
 // Band 1 to 4: its box and the label that paints it on the picture.
 struct Band {
     int number;
-    const char* box;
-    const char* label;
+    ControlName<kLayout, Combo> box;
+    ControlName<kLayout, Label> label;
 };
 constexpr Band kBands[] = {
     {1, "COMBO1", "Label5"},
@@ -72,9 +72,9 @@ constexpr Band kBands[] = {
     {4, "Combo4", "Label8"},
 };
 
-class Resist : public Screen {
+class Resist : public ScreenOf<kLayout> {
 public:
-    explicit Resist(ScreenHost& host) : Screen(kLayout, host) {
+    explicit Resist(ScreenHost& host) : ScreenOf(host) {
         for (const Band& band : kBands) setControlVisible(band.label, false);
         for (const Band& band : kBands) setText(band.box, kChooseColor);
         for (const Band& band : kBands) {

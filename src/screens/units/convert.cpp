@@ -2,7 +2,7 @@
 // whole minutes and seconds.
 
 #include "calc/units.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {
@@ -27,9 +27,9 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"CONVERT", "DECIMAL TO DEGREES", "#004040", "", kRows};
 
-class Convert : public Screen {
+class Convert : public ScreenOf<kLayout> {
 public:
-    explicit Convert(ScreenHost& host) : Screen(kLayout, host) {
+    explicit Convert(ScreenHost& host) : ScreenOf(host) {
         onClick("Command1", &Convert::calculate);
         onClick("Command3", &Convert::reset);
         onClick("Command2", &Convert::back);

@@ -2,7 +2,7 @@
 // of a drum, for shop work in inches.
 
 #include "calc/units.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {
@@ -63,9 +63,9 @@ constexpr ScreenPart kParts[] = {{0, "circle"}, {2280, "box"}, {5040, "drum"}};
 
 constexpr ScreenLayout kLayout{"CONVERTER", "CONVERTER", "#004040", "", kRows, {}, {}, {}, kParts};
 
-class Converter : public Screen {
+class Converter : public ScreenOf<kLayout> {
 public:
-    explicit Converter(ScreenHost& host) : Screen(kLayout, host) {
+    explicit Converter(ScreenHost& host) : ScreenOf(host) {
         onClick("Command1", &Converter::calculateCircle);
         onClick("Command2", &Converter::calculateCube);
         onClick("Command3", &Converter::calculateCapacity);

@@ -2,7 +2,7 @@
 // metres, and miles into kilometres.
 
 #include "calc/units.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/units/length_screen.h"
 #include "screens/writes.h"
 
@@ -48,14 +48,14 @@ constexpr AccessibleNote kNotes[] = {
 
 constexpr ScreenLayout kLayout{"INCHTOMM", "AMERICAN TO METRIC", "#004040", "", kRows, {}, {}, kNotes};
 
-constexpr OptionGroup kFrom{"Option1", "Option2", "Option3"};
-constexpr OptionGroup kTo{"Option4", "Option5", "Option6"};
+constexpr OptionGroup<kLayout> kFrom{"Option1", "Option2", "Option3"};
+constexpr OptionGroup<kLayout> kTo{"Option4", "Option5", "Option6"};
 // The length converter's result labels: the length as converted, then its conversion.
-constexpr units::ConversionLabels kConversion{"Label4", "Label2"};
+constexpr units::ConversionLabels<kLayout> kConversion{"Label4", "Label2"};
 
-class InchToMm : public Screen {
+class InchToMm : public ScreenOf<kLayout> {
 public:
-    explicit InchToMm(ScreenHost& host) : Screen(kLayout, host) {
+    explicit InchToMm(ScreenHost& host) : ScreenOf(host) {
         units::nameChosenAmericanUnit(*this, kFrom, "Label3", kConversion);
         units::nameChosenMetricUnit(*this, kTo, "Label1", kConversion);
         onClick("Command4", &InchToMm::convert);

@@ -2,7 +2,7 @@
 // yards, and kilometres into miles.
 
 #include "calc/units.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/units/length_screen.h"
 #include "screens/writes.h"
 
@@ -48,14 +48,14 @@ constexpr AccessibleNote kNotes[] = {
 
 constexpr ScreenLayout kLayout{"MMTOINCH", "METRIC TO AMERICAN", "#004040", "", kRows, {}, {}, kNotes};
 
-constexpr OptionGroup kFrom{"Option1", "Option2", "Option3"};
-constexpr OptionGroup kTo{"Option4", "Option5", "Option6"};
+constexpr OptionGroup<kLayout> kFrom{"Option1", "Option2", "Option3"};
+constexpr OptionGroup<kLayout> kTo{"Option4", "Option5", "Option6"};
 // The length converter's result labels: the length as converted, then its conversion.
-constexpr units::ConversionLabels kConversion{"Label2", "Label4"};
+constexpr units::ConversionLabels<kLayout> kConversion{"Label2", "Label4"};
 
-class MmToInch : public Screen {
+class MmToInch : public ScreenOf<kLayout> {
 public:
-    explicit MmToInch(ScreenHost& host) : Screen(kLayout, host) {
+    explicit MmToInch(ScreenHost& host) : ScreenOf(host) {
         units::nameChosenMetricUnit(*this, kFrom, "Label1", kConversion);
         units::nameChosenAmericanUnit(*this, kTo, "Label3", kConversion);
         onClick("Command3", &MmToInch::convert);

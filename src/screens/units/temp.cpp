@@ -1,7 +1,7 @@
 // Temperature: converts Fahrenheit to Celsius or back, whichever is given.
 
 #include "calc/temperature.h"
-#include "screens/screens.h"
+#include "layout/screen.h"
 #include "screens/writes.h"
 
 namespace kobrix {
@@ -23,9 +23,9 @@ constexpr ControlRow kRows[] = {
 
 constexpr ScreenLayout kLayout{"TEMP", "TEMPERATURE", "#004040", "", kRows};
 
-class Temp : public Screen {
+class Temp : public ScreenOf<kLayout> {
 public:
-    explicit Temp(ScreenHost& host) : Screen(kLayout, host) {
+    explicit Temp(ScreenHost& host) : ScreenOf(host) {
         onClick("COMMAND1", &Temp::convert);
         onClick("Command2", &Temp::reset);
         onClick("Command3", &Temp::back);
