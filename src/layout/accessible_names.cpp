@@ -68,8 +68,6 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 // The controls a caption names, kept on the caption so that a new caption
 // text renames them.
 constexpr const char* kNamedByCaption = "kobrixNamedByCaption";
-// A name of a control's own, from the layout's notes.
-constexpr const char* kOwnName = "kobrixOwnName";
 
 const AccessibleNote* noteFor(const ScreenLayout& layout, std::string_view control) {
     for (const AccessibleNote& note : layout.notes) {
@@ -168,7 +166,7 @@ void nameControlsForScreenReaders(const ScreenLayout& layout, const std::vector<
         if (note == nullptr) continue;
         if (!note->name.empty()) {
             control.widget->setAccessibleName(qs(note->name));
-            control.widget->setProperty(kOwnName, qs(note->name));
+            control.widget->setProperty(kOwnNameProperty, qs(note->name));
             // A name of its own no longer follows the caption beside it.
             for (auto& [caption, controlsNamed] : named) controlsNamed.removeAll(control.widget);
         }
@@ -203,8 +201,6 @@ void nameControlsForScreenReaders(const ScreenLayout& layout, const std::vector<
         if (shared) control.widget->setAccessibleDescription(qs(heard[i].part));
     }
 }
-
-QString ownName(const QLabel& caption) { return caption.property(kOwnName).toString(); }
 
 void captionChanged(const QLabel& caption, const QString& text) {
     const QVariant named = caption.property(kNamedByCaption);

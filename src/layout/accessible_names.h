@@ -21,10 +21,6 @@ bool isResultLabel(const Control& control);
 // description of their own stands over what the captions give.
 void nameControlsForScreenReaders(const ScreenLayout& layout, const std::vector<Control>& controls);
 
-// The name a caption has of its own in the layout's notes, or "" when its
-// text is its name.
-QString ownName(const QLabel& caption);
-
 // A caption's text changed: what it names is renamed after it.
 void captionChanged(const QLabel& caption, const QString& text);
 

@@ -1,6 +1,7 @@
 #include "layout/keys.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -99,9 +100,11 @@ void addKeyboardHandling(Screen& screen) {
     auto* copy = new QShortcut(copyAllResultsKey(), &screen);
     copy->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(copy, &QShortcut::activated, &screen, [&screen] { copyAllResults(&screen); });
+    // What the menus of its fields and results trigger.
+    auto* fromMenus = new QAction(&screen);
+    fromMenus->setObjectName(QLatin1String(kCopyAllResultsAction));
+    QObject::connect(fromMenus, &QAction::triggered, &screen, [&screen] { copyAllResults(&screen); });
 }
-
-QKeySequence copyAllResultsKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C); }
 
 namespace {
 

@@ -17,7 +17,6 @@ class Screen;
 // texts as the table gives them, unheard by assistive technology (QuietText).
 void addKeyboardHandling(Screen& screen);
 
-QKeySequence copyAllResultsKey();
 // Every result the screen shows, a line each: its result labels and the
 // fields a press wrote as "CAPTION: value", in reading order, then the lines
 // of its lists as they are.

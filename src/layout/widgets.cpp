@@ -17,11 +17,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "layout/accessible_names.h"
 #include "layout/announcer.h"
 #include "layout/design_grid.h"
 #include "layout/fonts.h"
-#include "layout/keys.h"
 
 namespace kobrix {
 
@@ -39,6 +37,18 @@ void drawGridBorder(QPainter& painter, const QWidget& widget, int line, QColor c
     painter.fillRect(QRect(width - border.right(), 0, border.right(), height), colour);
 }
 }  // namespace
+
+QString ownName(const QLabel& caption) { return caption.property(kOwnNameProperty).toString(); }
+
+void addCopyAllResults(QMenu& menu, QWidget& widget) {
+    QAction* results = menu.addAction(QStringLiteral("Copy All &Results"), &widget, [at = &widget]() mutable {
+        for (; at != nullptr; at = at->parentWidget()) {
+            if (auto* copy = at->findChild<QAction*>(QLatin1String(kCopyAllResultsAction), Qt::FindDirectChildrenOnly))
+                return copy->trigger();
+        }
+    });
+    results->setShortcut(copyAllResultsKey());
+}
 
 void WrappingButton::setDesign(const QFont& font, QSizeF size) {
     designFont_ = font;
@@ -311,8 +321,7 @@ void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
-    QAction* results = menu->addAction(QStringLiteral("Copy All &Results"), this, [this] { copyAllResults(this); });
-    results->setShortcut(copyAllResultsKey());
+    addCopyAllResults(*menu, *this);
     event->accept();
     menu->popup(event->globalPos());
 }
@@ -385,8 +394,7 @@ void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
                                    [this] { setSelection(0, static_cast<int>(text().size())); });
     all->setShortcut(QKeySequence::SelectAll);
     all->setEnabled(!text().isEmpty());
-    QAction* results = menu->addAction(QStringLiteral("Copy All &Results"), this, [this] { copyAllResults(this); });
-    results->setShortcut(copyAllResultsKey());
+    addCopyAllResults(*menu, *this);
     event->accept();
     menu->popup(event->globalPos());
 }

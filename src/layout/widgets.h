@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -18,7 +19,20 @@
 #include "layout/layout.h"
 #include "layout/look.h"
 
+class QMenu;
+
 namespace kobrix {
+
+// The name a caption has of its own in the layout's notes (kept in its
+// property kOwnNameProperty), or "" when its text is its name.
+inline constexpr char kOwnNameProperty[] = "kobrixOwnName";
+QString ownName(const QLabel& caption);
+
+// Copy All Results: its key, and the item in the menu of a field or result,
+// which triggers the action of that name its screen keeps.
+inline QKeySequence copyAllResultsKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C); }
+inline constexpr char kCopyAllResultsAction[] = "kobrixCopyAllResults";
+void addCopyAllResults(QMenu& menu, QWidget& widget);
 
 // A push button whose caption breaks onto further lines at blanks when it is
 // wider than the button, as the screens' long captions need. Where it breaks

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "layout/fonts.h"
-#include "layout/screen.h"
+#include "layout/printer.h"
 #include "print/cups_job.h"
 
 namespace kobrix {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "layout/screen.h"
+#include "layout/printer.h"
 
 namespace kobrix {
 
