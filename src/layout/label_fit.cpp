@@ -77,7 +77,8 @@ bool surelyFits(const Control& control, const QFont& font, double scale, double 
     if (control.shownEms < 0) return false;
     // The size the type is drawn at: Qt rounds the size asked to whole pixels;
     // the larger of the two holds whether it does or not.
-    const double pixels = std::max<double>(QFontInfo(font).pixelSize(), pointsToPixels(control.face.points, scale));
+    const double pixels =
+        std::max<double>(QFontInfo(font).pixelSize(), pointsToPixels(control.shownFace.points, scale));
     return control.shownEms * pixels + control.shownLetters / 128.0 <= room;
 }
 
@@ -100,7 +101,7 @@ void LabelFit::place(const Control& control, QRect box, const DesignGrid& grid) 
         label->setBorder(border, (insets - QMarginsF(border, border, border, border)).toMargins());
     }
     if (label->text() != control.shown) label->setText(control.shown);
-    label->setDesignFont(scaledFont(control.face, 1.0));
+    label->setDesignFont(scaledFont(control.shownFace, 1.0));
     // Type at another size is not exactly as much wider as the layout: a
     // caption that would lose the edge of a letter to that takes the pixel it
     // needs (its size shows nowhere).
@@ -133,10 +134,46 @@ bool LabelFit::crossesNewLine(const Control& label, const QRectF& from, const QR
     });
 }
 
+std::pair<double, double> LabelFit::roomOnRow(const Control& label) const {
+    const QRectF stored = storedBox(*label.row);
+    double left = 0;
+    double right = label.container != nullptr ? label.container->design.width() : kDesignWidth;
+    for (const Control& other : controls_) {
+        if (&other == &label || other.container != label.container || other.widget->isHidden()) continue;
+        // Lines, shapes and frames are drawn around and under controls, not beside them.
+        const ControlKind kind = other.row->kind;
+        if (kind == ControlKind::Line || kind == ControlKind::Shape || kind == ControlKind::Frame) continue;
+        const QRectF& box = other.design;
+        if (box.bottom() <= stored.top() || box.top() >= stored.bottom() || box.isEmpty()) continue;
+        if (box.right() <= stored.left()) {
+            left = std::max(left, box.right());
+        } else if (box.left() >= stored.right()) {
+            right = std::min(right, box.left());
+        }
+    }
+    return {left, std::max(left, right)};
+}
+
+void LabelFit::growInRoom(Control& control, QRectF wanted, double needed, double textWidth) const {
+    const auto [left, right] = roomOnRow(control);
+    if (needed <= right - left) {
+        if (wanted.left() < left) wanted.moveLeft(left);
+        if (wanted.right() > right) wanted.moveRight(right);
+        control.design = wanted;
+        return;
+    }
+    // No room for all of it on its row: all the room there is, and type
+    // that fits it (the border, padding and a pixel to spare aside).
+    control.design = QRectF(left, wanted.top(), right - left, wanted.height());
+    const double room = needed - textWidth;
+    if (textWidth > 0 && right - left > room) control.shownFace.points *= (right - left - room) / textWidth;
+}
+
 void LabelFit::decide(Control& control) const {
     const Look& look = control.look;
     const QRectF stored = storedBox(*control.row);
     control.design = stored;
+    control.shownFace = control.face;
     control.shown = control.text;
     control.shownEms = -1;
     if (control.text.isEmpty()) return;
@@ -174,13 +211,20 @@ void LabelFit::decide(Control& control) const {
             if (mayWrap) wrap();
             control.design.setHeight(std::max(stored.height(), std::ceil(linesHeight()) + frameHeight));
         } else {
-            // Grows to the right on one line, from its stored left edge.
-            control.design.setWidth(metrics.horizontalAdvance(control.text) + frameWidth + designPixels(30));
+            // Grows to the right on one line, from its stored left edge, and
+            // once it reaches the next control or the edge of the window, to
+            // the left.
+            const double textWidth = metrics.horizontalAdvance(control.text);
+            const double needed = textWidth + frameWidth + designPixels(30);
+            control.design.setWidth(needed);
             control.design.setHeight(std::max(stored.height(), metrics.height() + frameHeight));
-            // and once it reaches the right edge of the window, to the left.
-            const double beyond = control.design.right() - kDesignWidth;
-            if (control.container == nullptr && beyond > 0) {
-                control.design.moveLeft(std::max(0.0, control.design.left() - beyond));
+            if (look.border) {
+                growInRoom(control, control.design, needed, textWidth);
+            } else {
+                const double beyond = control.design.right() - kDesignWidth;
+                if (control.container == nullptr && beyond > 0) {
+                    control.design.moveLeft(std::max(0.0, control.design.left() - beyond));
+                }
             }
         }
         return;
@@ -210,6 +254,8 @@ void LabelFit::decide(Control& control) const {
     const QRectF wider = widened(stored, needed, look);
     // Never across a line or frame it was drawn clear of: it takes another line instead.
     if (look.transparent && mayWrap && crossesNewLine(control, stored, wider)) return growDown();
+    // A result never covers its neighbours.
+    if (look.border) return growInRoom(control, wider, needed, std::floor(width + 0.5));
     control.design = wider;
     // What grows past the edge of its screen or frame moves back inside it.
     const double edge = control.container != nullptr ? control.container->design.width() : kDesignWidth;

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QRectF>
 
+#include <utility>
 #include <vector>
 
 #include "layout/design_grid.h"
@@ -29,6 +30,14 @@ private:
     // Whether growing `label` from `from` to `to` takes it across a line,
     // shape or frame edge that `from` was drawn clear of.
     bool crossesNewLine(const Control& label, const QRectF& from, const QRectF& to) const;
+    // The stretch of its row a result may grow across: from the nearest
+    // control on its left to the nearest on its right, as they lie now,
+    // within its screen or frame.
+    std::pair<double, double> roomOnRow(const Control& label) const;
+    // A result `needed` design pixels wide, `wanted` where its alignment
+    // would put it: there when that leaves its room clear, moved inside its
+    // room where it fits, and in type smaller just enough where it does not.
+    void growInRoom(Control& label, QRectF wanted, double needed, double textWidth) const;
 
     const std::vector<Control>& controls_;
 };

@@ -101,6 +101,7 @@ void Screen::makeControls() {
         control.row = &row;
         control.look = parseLook(row.kind, row.look).look;
         control.face = parseType(row.type, screenFace).value_or(screenFace);
+        control.shownFace = control.face;
         QWidget* w = makeControlWidget(control, *this, layout_);
         w->setObjectName(qs(row.name));
         control.widget = w;
@@ -224,7 +225,7 @@ void Screen::placeControl(const Control& control) {
     if (auto* field = qobject_cast<QLineEdit*>(w)) {
         placeField(*field, control, grid_);
     } else {
-        w->setFont(scaledFont(control.face, grid_.scale()));
+        w->setFont(scaledFont(control.shownFace, grid_.scale()));
     }
     QRect box = grid_.box(control.design).translated(shift);
     if (auto* list = dynamic_cast<EntryList*>(w)) {

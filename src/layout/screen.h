@@ -39,6 +39,9 @@ struct Control {
     const ControlRow* row = nullptr;
     Look look;
     TypeFace face;
+    // The type it shows its text in: its own, or for a result with no room
+    // to grow into, smaller just enough that all of its digits show.
+    TypeFace shownFace;
     QWidget* widget = nullptr;
     const Control* container = nullptr;  // frame holding it, if any
     // What the layout decided at the design size, and only draws at other
