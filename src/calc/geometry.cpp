@@ -367,8 +367,6 @@ constexpr double kWorkingDepth = 2;
 constexpr double kWholeDepth = 2.157;
 constexpr double kClearance = 0.157;
 
-Result<Fixed> quotient(double dividend, Fixed divisor) { return toFixed(dividend / divisor.toDouble()); }
-
 constexpr Formula kGearOutside{"D", "(N + 2) / P"};
 constexpr Formula kGearTeeth{"N", "P x D - 2"};
 constexpr Formula kGearPitch{"P", "(N + 2) / D"};
@@ -384,12 +382,18 @@ Result<GearProportions> gearFrom(Working& w, Fixed pitch, Fixed teeth, Fixed out
     GearProportions out;
     const Fixed zero;
     KOBRIX_TRY(const Fixed two, Fixed::fromInt(2));
+    // The value worked out of the three, shown with the proportions once they are all there.
+    std::string_view workedOut;
+    std::optional<std::string>* workedIn = nullptr;
+    Fixed worked;
     // The outside diameter is the pitch diameter plus two addenda: (N + 2) / P.
     if (pitch > zero && teeth > zero) {
         w.note("P and N are given, so D is worked out");
         KOBRIX_TRY(const Fixed teethPlusTwo, teeth + two);
         KOBRIX_TRY(outside, w.applyKept(kGearOutside, {{"N", teeth}, {"P", pitch}}, teethPlusTwo.toDouble() / pitch.toDouble()));
-        out.outsideDiameter = w.shows("OUTSIDE DIAMETER", outside.text());
+        workedOut = "OUTSIDE DIAMETER";
+        workedIn = &out.outsideDiameter;
+        worked = outside;
     } else if (pitch > zero && outside > zero) {
         w.note("P and D are given, so N is worked out");
         // The product is stored (rounded) before the two addenda come off.
@@ -399,12 +403,16 @@ Result<GearProportions> gearFrom(Working& w, Fixed pitch, Fixed teeth, Fixed out
         w.equals(putInto(kGearTeeth.rule, {{"P", pitch}, {"D", outside}}));
         w.equals(product.text() + " - 2, the product kept to four decimals first");
         w.equals(teeth.text());
-        out.teeth = w.shows("NUMBER OF TEETH", teeth.text());
+        workedOut = "NUMBER OF TEETH";
+        workedIn = &out.teeth;
+        worked = teeth;
     } else if (teeth > zero && outside > zero) {
         w.note("N and D are given, so P is worked out");
         KOBRIX_TRY(const Fixed teethPlusTwo, teeth + two);
         KOBRIX_TRY(pitch, w.applyKept(kGearPitch, {{"N", teeth}, {"D", outside}}, teethPlusTwo.toDouble() / outside.toDouble()));
-        out.diametralPitch = w.shows("DIAMETRIAL PITCH", pitch.text());
+        workedOut = "DIAMETRIAL PITCH";
+        workedIn = &out.diametralPitch;
+        worked = pitch;
     } else {
         // Fewer than two usable values: the results on the screen belong to
         // other values, so the press says so rather than leave them standing.
@@ -423,6 +431,7 @@ Result<GearProportions> gearFrom(Working& w, Fixed pitch, Fixed teeth, Fixed out
     }
     w.note("full-depth tooth proportions, each a constant over P: this program's own; 3.14159 is its pi and "
            "1.5708 its pi / 2");
+    *workedIn = w.shows(workedOut, worked.text());
     for (std::size_t i = 0; i < std::size(dividends); ++i) {
         *shownIn[i] = w.shows(kGearProportions[i].first, values[i].text());
     }

@@ -37,10 +37,13 @@ Press pressOf(Result<Press> result) {
 }
 
 // The same, with the working the press wrote on its way; a failed step ends
-// the working with its message.
+// the working with its message, and the press shows none of its results.
 template <class Press>
 Press pressOf(Result<Press> result, Working working) {
-    if (!result) working.stopped(result.failure().message);
+    if (!result) {
+        working.nothingShown();
+        working.stopped(result.failure().message);
+    }
     return finished(pressOf(std::move(result)), std::move(working));
 }
 

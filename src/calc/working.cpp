@@ -137,6 +137,12 @@ void Working::failed(std::string_view check, std::string_view message) {
         std::string(kStep) + std::string(check) + "; message shown: \"" + std::string(message) + "\"");
 }
 
+void Working::nothingShown() {
+    std::erase_if(lines_, [](const WorkingLine& line) {
+        return line.kind == WorkingLine::Kind::Result || line.kind == WorkingLine::Kind::Entry;
+    });
+}
+
 void Working::stopped(std::string_view message) {
     // A check that failed has said so already.
     if (!lines_.empty() && lines_.back().kind == WorkingLine::Kind::Stop &&

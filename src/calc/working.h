@@ -88,6 +88,8 @@ public:
     void failed(std::string_view check, std::string_view message);
     // A step that could not be carried out, ending the press with its message.
     void stopped(std::string_view message);
+    // The press shows none of its results after all: none is named.
+    void nothingShown();
 
     // The value as the working writes it: up to 15 significant digits.
     static std::string number(double value);

@@ -12,13 +12,16 @@
 
 namespace {
 
-constexpr char kUsage[] = "usage: kobrix-scenario [--verbose] [--] FILE...\n";
+constexpr char kUsage[] = "usage: kobrix-scenario [--verbose] [--check-working] [--] FILE...\n";
 
 constexpr char kHelp[] =
     "Runs scenario files against the real widgets of KOBRIX, on Qt's offscreen\n"
     "platform unless QT_QPA_PLATFORM says otherwise.\n"
     "\n"
     "  --verbose   say each line as it runs\n"
+    "  --check-working\n"
+    "              after every action, hold each result the working of its press\n"
+    "              names (what F1 shows) against the control it was written to\n"
     "  -h, --help  this text\n"
     "  --          what follows is a file, even if it starts with -\n"
     "\n"
@@ -30,6 +33,7 @@ constexpr char kHelp[] =
 int main(int argc, char** argv) {
     kobrix::driver::setUpHeadless();
     bool verbose = false;
+    bool checkWorking = false;
     bool options = true;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
@@ -42,6 +46,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (options && arg == "--verbose") {
             verbose = true;
+        } else if (options && arg == "--check-working") {
+            checkWorking = true;
         } else if (options && arg.size() > 1 && arg.front() == '-') {
             std::fprintf(stderr, "kobrix-scenario: unknown option %s\n", arg.c_str());
             std::fputs(kUsage, stderr);
@@ -78,7 +84,7 @@ int main(int argc, char** argv) {
     }
     for (const auto& scenarios : read) {
         for (const auto& scenario : scenarios) {
-            const auto outcome = kobrix::scenario::run(scenario, verbose);
+            const auto outcome = kobrix::scenario::run(scenario, verbose, checkWorking);
             if (outcome.passed) {
                 std::printf("ok %s:%d %s\n", scenario.file.c_str(), scenario.line, scenario.name.c_str());
                 ++passed;
