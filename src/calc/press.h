@@ -38,8 +38,10 @@ Press pressOf(Result<Press> result) {
 
 // The same, with the working the press wrote on its way; a failed step ends
 // the working with its message, and the press shows none of its results.
+// The working is taken by reference, so that it is moved only once the
+// result is there (pressOf(press(working), std::move(working))).
 template <class Press>
-Press pressOf(Result<Press> result, Working working) {
+Press pressOf(Result<Press> result, Working&& working) {
     if (!result) {
         working.nothingShown();
         working.stopped(result.failure().message);

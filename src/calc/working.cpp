@@ -145,9 +145,12 @@ void Working::nothingShown() {
 
 void Working::stopped(std::string_view message) {
     // A check that failed has said so already.
-    if (!lines_.empty() && lines_.back().kind == WorkingLine::Kind::Stop &&
-        lines_.back().text.ends_with("\"" + std::string(message) + "\"")) {
-        return;
+    if (!lines_.empty() && lines_.back().kind == WorkingLine::Kind::Stop) {
+        const std::string_view last = lines_.back().text;
+        if (last.size() > message.size() + 1 && last.ends_with('"') &&
+            last.substr(last.size() - message.size() - 1, message.size()) == message) {
+            return;
+        }
     }
     add(WorkingLine::Kind::Stop, std::string(kStep) + "the press stops; message shown: \"" + std::string(message) + "\"");
 }

@@ -124,7 +124,7 @@ void publishWorking(const Working& working);
 
 // The press with its working, told to the observer.
 template <class Press>
-Press finished(Press press, Working working) {
+Press finished(Press press, Working&& working) {
     press.working = std::move(working);
     publishWorking(press.working);
     return press;

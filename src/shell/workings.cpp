@@ -53,7 +53,12 @@ std::optional<std::string> listEntry(const Screen& screen, std::int64_t row) {
     return std::nullopt;
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+    std::string out(1, '"');
+    out += text;
+    out += '"';
+    return out;
+}
 
 }  // namespace
 
