@@ -102,12 +102,10 @@ void tellHole(Working& w, const HoleWorked& hole, Fixed step, double diameter, d
     w.equals(Working::number(hole.angle));
     w.rule(kHoleX);
     w.equals(putInto(kHoleX.rule, {{"ANGLE", hole.angle}, {"pi", kPi}, {"D", diameter}}));
-    w.equals(Working::number(std::sin(hole.angle * kPi / 180) * (diameter / 2)) + ", kept to four decimals: " +
-             hole.at.x.text());
+    w.equals(Working::keptText(std::sin(hole.angle * kPi / 180) * (diameter / 2), hole.at.x));
     w.rule(kHoleY);
     w.equals(putInto(kHoleY.rule, {{"ANGLE", hole.angle}, {"pi", kPi}, {"D", diameter}}));
-    w.equals(Working::number(std::cos(hole.angle * kPi / 180) * (diameter / 2)) + ", kept to four decimals: " +
-             hole.at.y.text());
+    w.equals(Working::keptText(std::cos(hole.angle * kPi / 180) * (diameter / 2), hole.at.y));
 }
 
 // The holes run from the first-hole angle, one rounded step apart, clockwise

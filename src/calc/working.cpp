@@ -97,20 +97,22 @@ Result<Fixed> Working::applyKept(const Formula& formula, std::initializer_list<P
     rule(formula);
     const std::string put = putInto(formula.rule, values);
     if (put != formula.rule) equals(put);
-    return kept(held);
+    const Result<Fixed> value = toFixed(held);
+    equals(keptText(held, value));
+    return value;
 }
 
 Result<Fixed> Working::kept(double held) {
     const Result<Fixed> value = toFixed(held);
-    const std::string raw = number(held);
-    if (!value) {
-        equals(raw + ", too large to keep to four decimals");
-    } else if (value->text() == raw) {
-        equals(raw);
-    } else {
-        equals(raw + ", kept to four decimals: " + value->text());
-    }
+    if (!value || value->text() != number(held)) equals(keptText(held, value));
     return value;
+}
+
+std::string Working::keptText(double held, const Result<Fixed>& kept) {
+    const std::string raw = number(held);
+    if (!kept) return raw + ", too large to keep to four decimals";
+    if (kept->text() == raw) return raw;
+    return raw + ", kept to four decimals: " + kept->text();
 }
 
 std::string Working::shows(std::string_view caption, std::string text) {

@@ -73,8 +73,10 @@ public:
     // value too large to keep is said to be so, and its failure returned).
     Result<Fixed> applyKept(const Formula& formula, std::initializer_list<Put> values, double held);
     // A value already worked out kept to four decimals: "= 0.03248, kept to
-    // four decimals: 0.0325".
+    // four decimals: 0.0325"; nothing is said when keeping it changes nothing.
     Result<Fixed> kept(double held);
+    // "0.03248, kept to four decimals: 0.0325", or the value alone when it is kept as it is.
+    static std::string keptText(double held, const Result<Fixed>& kept);
     // "= VALUE" under the last rule.
     void equals(std::string_view value);
 
