@@ -88,11 +88,11 @@ WorkingWindow::WorkingWindow(Shell& shell) : QWidget(&shell.window(), Qt::Window
     auto* layout = new QVBoxLayout(this);
     text_ = new WorkingText(this);
     layout->addWidget(text_);
-    auto* print = new QPushButton(QStringLiteral("PRINT"), this);
-    print->setObjectName(QStringLiteral("print"));
-    print->setAutoDefault(false);
-    connect(print, &QPushButton::clicked, this, [this] { this->print(); });
-    layout->addWidget(print, 0, Qt::AlignLeft);
+    print_ = new QPushButton(QStringLiteral("PRINT"), this);
+    print_->setObjectName(QStringLiteral("print"));
+    print_->setAutoDefault(false);
+    connect(print_, &QPushButton::clicked, this, [this] { print(); });
+    layout->addWidget(print_, 0, Qt::AlignLeft);
     setFocusProxy(text_);
 }
 
@@ -122,6 +122,7 @@ void WorkingWindow::rewrite() {
     // Type at the main window's scale, never below the desktop's usual size.
     const double scale = std::clamp(shell_.fit().scale, 1.0, 1.8);
     text_->setFont(scaledFont(TypeFace{10, false, false}, scale));
+    print_->setFont(scaledFont(TypeFace{10, true, false}, scale));
     text_->clear();
     if (shown_ == nullptr) return;
     QTextCursor cursor(text_->document());
@@ -190,7 +191,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::ChildAdded) return false;
+        // A menu is whole (and so a menu to Qt) once it is polished, just before it shows.
+        if (event->type() != QEvent::ChildPolished) return false;
         auto* menu = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child());
         if (menu == nullptr) return false;
         connect(menu, &QMenu::aboutToShow, this, [this, menu] {

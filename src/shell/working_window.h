@@ -4,6 +4,7 @@
 // (shell/workings.h), rewritten after every press and whenever another
 // screen comes up. Built the first time it is asked for.
 
+#include <QPushButton>
 #include <QWidget>
 
 #include <functional>
@@ -37,6 +38,7 @@ private:
 
     Shell& shell_;
     WorkingText* text_;
+    QPushButton* print_;
     const Screen* shown_ = nullptr;
     bool printing_ = false;
 };
