@@ -36,8 +36,8 @@ double searchAngle(Working& w, std::string_view what, double ratio, bool equalIs
         x = x + 0.001;
         ++steps;
         if (x >= 90) {
-            w.note(std::string(what) + " stepped up from 0 by 0.001; its sine never" + sought +
-                   Working::number(ratio) + " below 90, so it is taken as 90");
+            w.note(std::string(what) + " stepped up from 0 by 0.001; its sine never" + sought + Working::number(ratio) +
+                   " below 90, so it is taken as 90");
             return 90;
         }
         const double s = sineOfDegrees(x);
@@ -134,8 +134,10 @@ Result<std::vector<HolePosition>> holePositions(std::string_view holesText, Fixe
 Result<Fixed> wallThickness(Working& w, Fixed step, double diameter, double hole) {
     w.title("WALL THICKNESS");
     const double half = w.apply(kHalfStep, {{"S", step}, {"pi", kPi}}, (step.toDouble() / 2) * kPi / 180);
-    const double arcHeight = w.apply(kArcHeight, {{"D", diameter}, {"HALF", half}}, (diameter / 2) * (1 - std::cos(half)));
-    const double chord = w.apply(kChord, {{"H", arcHeight}, {"D", diameter}}, 2 * root(arcHeight * (diameter - arcHeight)));
+    const double arcHeight =
+        w.apply(kArcHeight, {{"D", diameter}, {"HALF", half}}, (diameter / 2) * (1 - std::cos(half)));
+    const double chord =
+        w.apply(kChord, {{"H", arcHeight}, {"D", diameter}}, 2 * root(arcHeight * (diameter - arcHeight)));
     return w.applyKept(kWall, {{"CHORD", chord}, {"d", hole}}, chord - hole);
 }
 
@@ -190,8 +192,9 @@ Result<Indexing> indexHead(Working& w, std::string_view turnsText, std::string_v
     w.equals(putInto(kLeftOver.rule, {{"T", double(turns)}, {"N", double(wholeDivisions)}}));
     w.equals(std::to_string(remainder));
     // The remainder is spread over the divisions as typed, not as rounded.
-    KOBRIX_TRY(const double holes, finite(w.apply(kHolesToAdvance, {{"REST", double(remainder)}, {"N", *divisions}, {"H", plate}},
-                                                  remainder / *divisions * plate)));
+    KOBRIX_TRY(const double holes,
+               finite(w.apply(kHolesToAdvance, {{"REST", double(remainder)}, {"N", *divisions}, {"H", plate}},
+                              remainder / *divisions * plate)));
     w.note("the rest of a turn is spread over N as typed, not as rounded, and is not rounded");
     return Indexing{wholeTurns, holes};
 }
@@ -221,9 +224,8 @@ constexpr Formula kTaperSine{"SINE", "R / SLANT"};
 constexpr Formula kIncluded{"INCLUDED", "ANGLE x 2"};
 
 Result<TaperResults> taperFrom(Working& w, double large, double small, double length) {
-    KOBRIX_TRY(const double perFoot,
-               finite(w.apply(kTaperPerFoot, {{"LARGE", large}, {"SMALL", small}, {"L", length}},
-                              (large - small) * (12 / length))));
+    KOBRIX_TRY(const double perFoot, finite(w.apply(kTaperPerFoot, {{"LARGE", large}, {"SMALL", small}, {"L", length}},
+                                                    (large - small) * (12 / length))));
     // Ends too close for a double to tell apart leave no taper either.
     if (perFoot == 0) {
         w.note("TPF is 0: the ends are too close to tell apart");
@@ -388,7 +390,8 @@ Result<GearProportions> gearFrom(Working& w, Fixed pitch, Fixed teeth, Fixed out
     if (pitch > zero && teeth > zero) {
         w.note("P and N are given, so D is worked out");
         KOBRIX_TRY(const Fixed teethPlusTwo, teeth + two);
-        KOBRIX_TRY(outside, w.applyKept(kGearOutside, {{"N", teeth}, {"P", pitch}}, teethPlusTwo.toDouble() / pitch.toDouble()));
+        KOBRIX_TRY(outside,
+                   w.applyKept(kGearOutside, {{"N", teeth}, {"P", pitch}}, teethPlusTwo.toDouble() / pitch.toDouble()));
         workedOut = "OUTSIDE DIAMETER";
         workedIn = &out.outsideDiameter;
         worked = outside;
@@ -407,7 +410,8 @@ Result<GearProportions> gearFrom(Working& w, Fixed pitch, Fixed teeth, Fixed out
     } else if (teeth > zero && outside > zero) {
         w.note("N and D are given, so P is worked out");
         KOBRIX_TRY(const Fixed teethPlusTwo, teeth + two);
-        KOBRIX_TRY(pitch, w.applyKept(kGearPitch, {{"N", teeth}, {"D", outside}}, teethPlusTwo.toDouble() / outside.toDouble()));
+        KOBRIX_TRY(pitch, w.applyKept(kGearPitch, {{"N", teeth}, {"D", outside}},
+                                      teethPlusTwo.toDouble() / outside.toDouble()));
         workedOut = "DIAMETRIAL PITCH";
         workedIn = &out.diametralPitch;
         worked = pitch;
@@ -427,8 +431,9 @@ Result<GearProportions> gearFrom(Working& w, Fixed pitch, Fixed teeth, Fixed out
         const Formula& rule = kGearProportions[i].second;
         KOBRIX_TRY(values[i], w.applyKept(rule, {{"P", pitch}, {"N", teeth}}, dividends[i] / pitch.toDouble()));
     }
-    w.note("full-depth tooth proportions, each a constant over P: this program's own; 3.14159 is its pi and "
-           "1.5708 its pi / 2");
+    w.note(
+        "full-depth tooth proportions, each a constant over P: this program's own; 3.14159 is its pi and "
+        "1.5708 its pi / 2");
     *workedIn = w.shows(workedOut, worked.text());
     for (std::size_t i = 0; i < std::size(dividends); ++i) {
         *shownIn[i] = w.shows(kGearProportions[i].first, values[i].text());
@@ -475,7 +480,8 @@ BoltCircleCalculation boltCircleCalculate(std::string_view holes, std::string_vi
             return pressOf<BoltCircleCalculation>(positions.failure(), std::move(w));
         }
         out.degreesBetweenHoles = w.shows("NUMBER OF DEGREES BETWEEN HOLES", step.text());
-        w.note("the holes run clockwise from the top (+Y), from FIRST degrees, one step S apart; " + std::string(kPiTaken));
+        w.note("the holes run clockwise from the top (+Y), from FIRST degrees, one step S apart; " +
+               std::string(kPiTaken));
         std::int64_t k = 0;
         for (const HolePosition& p : *positions) {
             out.holeLines.push_back("HOLE #" + std::to_string(++k) + "   X =  " + p.x.text() +
@@ -503,8 +509,9 @@ BoltCircleCalculation boltCircleCalculate(std::string_view holes, std::string_vi
         w.read("d", "HOLE DIAMETER", hole, holeSize);
         const Result<Fixed> wall = wallThickness(w, step, diameter, holeSize);
         if (!wall) return pressOf<BoltCircleCalculation>(wall.failure(), std::move(w));
-        w.note("the wall is the chord between neighbouring centres less one hole; the chord is worked from the arc "
-               "height over half the kept step");
+        w.note(
+            "the wall is the chord between neighbouring centres less one hole; the chord is worked from the arc "
+            "height over half the kept step");
         out.wallThickness = w.shows("WALL THICKNESS", wall->text());
     }
     return finished(std::move(out), std::move(w));
@@ -532,8 +539,10 @@ BoltCirclePrintout boltCirclePrint(std::string_view holes, std::string_view circ
         }
         out.lines.push_back("THESE ARE THE CO-ORDINATES FOR A  " + std::string(holes) +
                             " HOLE PATTERN WITH A DIAMETER OF  " + std::string(circle));
-        w.note("the holes are worked out as CALCULATE works them and go to the printer, two lines a hole, then a "
-               "line that names the pattern: " + std::to_string(out.lines.size()) + " lines");
+        w.note(
+            "the holes are worked out as CALCULATE works them and go to the printer, two lines a hole, then a "
+            "line that names the pattern: " +
+            std::to_string(out.lines.size()) + " lines");
         w.note("NUMBER OF DEGREES BETWEEN HOLES is given " + step.text() + " once the printer has taken the job");
         return out;
     }();
@@ -737,16 +746,16 @@ TriangleSolution triangleCalculate(std::string_view legC, std::string_view legB,
     // One message per leg the hypotenuse falls short of.
     if (a < b && a != 0) {
         out.messages.push_back(kHypotenuseShort);
-        w.failed("the hypotenuse " + Working::number(a) + " is shorter than side B " + Working::number(b) +
-                     ": no triangle",
-                 kHypotenuseShort);
+        w.failed(
+            "the hypotenuse " + Working::number(a) + " is shorter than side B " + Working::number(b) + ": no triangle",
+            kHypotenuseShort);
         stop = true;
     }
     if (a < c && a != 0) {
         out.messages.push_back(kHypotenuseShort);
-        w.failed("the hypotenuse " + Working::number(a) + " is shorter than side C " + Working::number(c) +
-                     ": no triangle",
-                 kHypotenuseShort);
+        w.failed(
+            "the hypotenuse " + Working::number(a) + " is shorter than side C " + Working::number(c) + ": no triangle",
+            kHypotenuseShort);
         stop = true;
     }
     if (stop) return finished(std::move(out), std::move(w));
@@ -774,9 +783,11 @@ TriangleSolution triangleCalculate(std::string_view legC, std::string_view legB,
         KOBRIX_TRY(texts.hypotenuse, shownIfSet(values->hypotenuse));
         KOBRIX_TRY(texts.angleA1, shownIfSet(values->angleA1));
         KOBRIX_TRY(texts.angleA2, shownIfSet(values->angleA2));
-        const std::pair<std::string_view, std::optional<std::string>*> shownAs[] = {
-            {"C", &texts.legC}, {"B", &texts.legB}, {"A", &texts.hypotenuse}, {"A1", &texts.angleA1},
-            {"A2", &texts.angleA2}};
+        const std::pair<std::string_view, std::optional<std::string>*> shownAs[] = {{"C", &texts.legC},
+                                                                                    {"B", &texts.legB},
+                                                                                    {"A", &texts.hypotenuse},
+                                                                                    {"A1", &texts.angleA1},
+                                                                                    {"A2", &texts.angleA2}};
         for (const auto& [caption, text] : shownAs) {
             if (*text) **text = w.shows(caption, std::move(**text));
         }
@@ -808,16 +819,21 @@ GearProportions gearCalculate(std::string_view pitch, std::string_view teeth, st
 Working boltCircleFormulas() {
     Working w;
     w.title("BOLT CIRCLE");
-    w.note("Type the number of holes, the circle diameter and the hole diameter (and the first hole's angle if it "
-           "is not 0) and press CALCULATE; PRINT prints the holes.");
-    w.symbols({{"N", "number of holes"}, {"D", "circle diameter"}, {"d", "hole diameter"},
-               {"FIRST", "the first hole's angle, degrees"}, {"S", "degrees between holes"},
+    w.note(
+        "Type the number of holes, the circle diameter and the hole diameter (and the first hole's angle if it "
+        "is not 0) and press CALCULATE; PRINT prints the holes.");
+    w.symbols({{"N", "number of holes"},
+               {"D", "circle diameter"},
+               {"d", "hole diameter"},
+               {"FIRST", "the first hole's angle, degrees"},
+               {"S", "degrees between holes"},
                {"k", "the hole's number, 1 to N"}});
     for (const Formula& f : {kStep, kHoleAngle, kHoleX, kHoleY, kHalfStep, kArcHeight, kChord, kWall}) w.rule(f);
     w.note(kPiTaken);
     w.note("S, X, Y and the wall are kept to four decimals; each hole's angle adds the kept S once more");
-    w.note("NUMBER OF HOLES and CIRCLE DIAMETER are read leniently and must not read 0; the number of holes is "
-           "then taken whole for the list (\"6.5\" lists six), at most 10000");
+    w.note(
+        "NUMBER OF HOLES and CIRCLE DIAMETER are read leniently and must not read 0; the number of holes is "
+        "then taken whole for the list (\"6.5\" lists six), at most 10000");
     w.note("HOLE DIAMETER reading 0 leaves no wall thickness; the holes are listed all the same");
     w.note(kLenientReading);
     return w;
@@ -826,13 +842,17 @@ Working boltCircleFormulas() {
 Working dividingHeadFormulas() {
     Working w;
     w.title("DIVIDING HEAD");
-    w.note("Type the crank turns per turn of the head and the divisions, then press CALCULATE or move the scroll "
-           "bar through the plates.");
-    w.symbols({{"T", "crank turns for one turn of the head"}, {"N", "divisions to be cut"},
-               {"H", "holes in the plate's circle"}, {"REST", "the turns left over"}});
+    w.note(
+        "Type the crank turns per turn of the head and the divisions, then press CALCULATE or move the scroll "
+        "bar through the plates.");
+    w.symbols({{"T", "crank turns for one turn of the head"},
+               {"N", "divisions to be cut"},
+               {"H", "holes in the plate's circle"},
+               {"REST", "the turns left over"}});
     for (const Formula& f : {kCrankTurns, kLeftOver, kHolesToAdvance}) w.rule(f);
-    w.note("\\ is whole division and Mod its remainder, of T and N rounded to whole numbers; REST is spread over "
-           "N as typed");
+    w.note(
+        "\\ is whole division and Mod its remainder, of T and N rounded to whole numbers; REST is spread over "
+        "N as typed");
     w.note("every field must be wholly a number; NUMBER OF DIVISIONS reading 0, or rounding to 0, is not given");
     return w;
 }
@@ -841,7 +861,10 @@ Working sinePlateFormulas() {
     Working w;
     w.title("SINE PLATE");
     w.note("Set the angle with the three scroll bars, type the plate's size and press CALCULATE.");
-    w.symbols({{"DEG", "degrees"}, {"MIN", "minutes"}, {"SEC", "seconds"}, {"L", "size of the sine plate"},
+    w.symbols({{"DEG", "degrees"},
+               {"MIN", "minutes"},
+               {"SEC", "seconds"},
+               {"L", "size of the sine plate"},
                {"HEIGHT", "height of the gauge blocks"}});
     for (const Formula& f : {kSineAngle, kBlockHeight}) w.rule(f);
     w.note("ANGLE and HEIGHT are kept to four decimals; HEIGHT is worked from the kept ANGLE; " +
@@ -853,16 +876,22 @@ Working sinePlateFormulas() {
 Working taperFormulas() {
     Working w;
     w.title("TAPER");
-    w.note("Type the large end, the small end and the length and press CALCULATE; CONVERT TO DEGREES splits the "
-           "angles.");
-    w.symbols({{"LARGE", "diameter at the large end"}, {"SMALL", "diameter at the small end"}, {"L", "length"},
-               {"TPF", "taper per foot"}, {"R", "radius at the small end"},
-               {"APEX", "length from the small end to the cone's point"}, {"SLANT", "slant length to the point"}});
+    w.note(
+        "Type the large end, the small end and the length and press CALCULATE; CONVERT TO DEGREES splits the "
+        "angles.");
+    w.symbols({{"LARGE", "diameter at the large end"},
+               {"SMALL", "diameter at the small end"},
+               {"L", "length"},
+               {"TPF", "taper per foot"},
+               {"R", "radius at the small end"},
+               {"APEX", "length from the small end to the cone's point"},
+               {"SLANT", "slant length to the point"}});
     for (const Formula& f : {kTaperPerFoot, kSmallRadius, kToApex, kSlant, kTaperSine, kIncluded}) w.rule(f);
     w.note("ANGLE, the angle with the centerline, is stepped up from 0 by 0.001 until its sine reaches SINE; " +
            std::string(kPiTaken));
-    w.note("a small end of 0 is taken as 1E-13 (this program's own stand-in); every field must be given, LENGTH may "
-           "not be 0 and the large end must be the larger");
+    w.note(
+        "a small end of 0 is taken as 1E-13 (this program's own stand-in); every field must be given, LENGTH may "
+        "not be 0 and the large end must be the larger");
     w.note(kLenientReading);
     return w;
 }
@@ -871,7 +900,10 @@ Working triangleFormulas() {
     Working w;
     w.title("RIGHT TRIANGLES");
     w.note("Type any two known values, one of them a side, and press CALCULATE; the others are filled in.");
-    w.symbols({{"C", "side C"}, {"B", "side B"}, {"A", "the hypotenuse"}, {"A1", "angle A1, opposite side B"},
+    w.symbols({{"C", "side C"},
+               {"B", "side B"},
+               {"A", "the hypotenuse"},
+               {"A1", "angle A1, opposite side B"},
                {"A2", "angle A2, opposite side C"}});
     for (const Formula& f : {kHypFromLegs, kSearchA2, kA1FromA2, kA2FromA1, kHypFromCA2, kHypFromBA1, kBFromHypC,
                              kCFromHypB, kBFromHypA1}) {
@@ -879,8 +911,9 @@ Working triangleFormulas() {
     }
     w.note("sin(x) is sin(x x pi / 180), " + std::string(kPiTaken) +
            "; an angle from a sine is stepped up from 0 by 0.001 until its sine passes the ratio");
-    w.note("a value above 0 counts as known; an angle must be below 90; the hypotenuse may not be shorter than a "
-           "side");
+    w.note(
+        "a value above 0 counts as known; an angle must be below 90; the hypotenuse may not be shorter than a "
+        "side");
     w.note(kLenientReading);
     return w;
 }
@@ -888,8 +921,9 @@ Working triangleFormulas() {
 Working gearFormulas() {
     Working w;
     w.title("SPUR GEARS");
-    w.note("Type any two of the diametral pitch, the number of teeth and the outside diameter and press "
-           "CALCULATE.");
+    w.note(
+        "Type any two of the diametral pitch, the number of teeth and the outside diameter and press "
+        "CALCULATE.");
     w.symbols({{"P", "diametral pitch"}, {"N", "number of teeth"}, {"D", "outside diameter"}});
     for (const Formula& f : {kGearOutside, kGearTeeth, kGearPitch}) w.rule(f);
     for (const auto& [caption, rule] : kGearProportions) w.rule(rule);

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "common/numbers.h"
 #include "calc/formulas.h"
+#include "common/numbers.h"
 #include "common/result.h"
 
 namespace kobrix {
@@ -50,8 +50,7 @@ Result<double> strictThreadsPerInch(Working& w, std::string_view text, std::stri
 // The first checks of the thread forms, on the texts as typed: each failing
 // one shows its message.
 template <class Press>
-bool threadEntriesGiven(Press& checked, Working& w, std::string_view threadsPerInch,
-                        std::string_view outsideDiameter) {
+bool threadEntriesGiven(Press& checked, Working& w, std::string_view threadsPerInch, std::string_view outsideDiameter) {
     if (isEmpty(threadsPerInch) || isZeroText(threadsPerInch)) {
         checked.messages.push_back(kThreadsPerInchMessage);
         w.failed("THREADS PER INCH is empty or \"0\"", kThreadsPerInchMessage);
@@ -335,8 +334,9 @@ Result<ThreeWireMeasurement> threeWireOwnValues(Working& w, std::string_view thr
     KOBRIX_TRY(const double od, threeWireEntry(w, "OD", kOdField, outsideDiameter));
     KOBRIX_TRY(const double tpi, threeWireThreadsPerInch(w, threadsPerInch));
     // Here the pitch is the unrounded 1 / TPI, so M can differ from CALCULATE's.
-    KOBRIX_TRY(const Fixed m, w.applyKept(kOverWires, {{"OD", od}, {"P", "(1 / " + Working::number(tpi) + ")"}, {"W", wire}},
-                                          od - kOverWiresPitch * (1 / tpi) + threeWires.toDouble()));
+    KOBRIX_TRY(const Fixed m,
+               w.applyKept(kOverWires, {{"OD", od}, {"P", "(1 / " + Working::number(tpi) + ")"}, {"W", wire}},
+                           od - kOverWiresPitch * (1 / tpi) + threeWires.toDouble()));
     w.note("P here is 1 / TPI unrounded, so M can differ in its last digit from CALCULATE's");
     KOBRIX_TRY(const Fixed pd, w.applyKept(kPitchDiameter, {{"M", m}, {"TPI", tpi}, {"W", wire}},
                                            m.toDouble() + kPitchDiameterPitch / tpi - threeWires.toDouble()));
@@ -402,19 +402,22 @@ WormThread wormThread(std::string_view threadsPerInch, std::string_view outsideD
 PipeThreadShown pipeThreadSize(const PipeThreadRow& row) {
     Working w;
     w.title(std::string(row.size) + " INCH PIPE THREAD");
-    w.note("the row of " + std::string(row.size) + " inch in the pipe thread table (American standard taper pipe "
+    w.note("the row of " + std::string(row.size) +
+           " inch in the pipe thread table (American standard taper pipe "
            "thread, NPT), as it is shown:");
     PipeThreadShown out;
-    out.pitchDiameterAtPipeEnd = w.shows("A, PITCH DIA. OF THREAD AT END OF PIPE,", showNumber(row.pitchDiameterAtPipeEnd));
-    out.pitchDiameterAtGauge = w.shows("B, PITCH DIA. OF THREAD AT END OF GAUGE,", showNumber(row.pitchDiameterAtGauge));
+    out.pitchDiameterAtPipeEnd =
+        w.shows("A, PITCH DIA. OF THREAD AT END OF PIPE,", showNumber(row.pitchDiameterAtPipeEnd));
+    out.pitchDiameterAtGauge =
+        w.shows("B, PITCH DIA. OF THREAD AT END OF GAUGE,", showNumber(row.pitchDiameterAtGauge));
     out.outsideDiameter = w.shows("D, OUTSIDE DIA. OF PIPE,", showNumber(row.outsideDiameter));
     out.handTightEngagement = w.shows("L1, NORMAL ENGAGEMENT BY HAND,", showNumber(row.handTightEngagement));
     out.effectiveThread = w.shows("L2, LENGTH OF EFFECTIVE THREAD,", showNumber(row.effectiveThread));
     out.threadsPerInch = w.shows("THREADS PER INCH", showNumber(row.threadsPerInch));
     out.tapDrill = w.shows("TAP DRILL SIZE", showNumber(row.tapDrill));
-    w.note("B is A plus the NPT taper of 1 in 16 on the diameter over L1: " + Working::number(row.pitchDiameterAtPipeEnd) +
-           " + " + Working::number(row.handTightEngagement) + " / 16 = " +
-           Working::number(row.pitchDiameterAtPipeEnd + row.handTightEngagement / 16));
+    w.note("B is A plus the NPT taper of 1 in 16 on the diameter over L1: " +
+           Working::number(row.pitchDiameterAtPipeEnd) + " + " + Working::number(row.handTightEngagement) +
+           " / 16 = " + Working::number(row.pitchDiameterAtPipeEnd + row.handTightEngagement / 16));
     w.note("the tap drills are this table's own choice for each size");
     return finished(std::move(out), std::move(w));
 }
@@ -439,7 +442,8 @@ MillimetreConversion millimetreConverter(int scrollValue) {
     Working w;
     w.title("MILLIMETRES TO INCHES");
     w.note("the scroll bar stands at " + std::to_string(scrollValue) + " hundredths of a millimetre");
-    const std::string millimetres = showNumber(w.apply(kMillimetres, {{"S", double(scrollValue)}}, scrollValue / 100.0));
+    const std::string millimetres =
+        showNumber(w.apply(kMillimetres, {{"S", double(scrollValue)}}, scrollValue / 100.0));
     // The inch value is taken from the millimetre text as shown, not from
     // the quotient behind it.
     const Result<double> shown = strictNumber(millimetres);
@@ -490,8 +494,9 @@ void threadFormSymbols(Working& w) {
 
 void threadFormReading(Working& w, bool outsideDiameterLenient) {
     w.note("THREADS PER INCH " + std::string(kStrictReading));
-    w.note(outsideDiameterLenient ? "OUTSIDE DIAMETER is read leniently (\"4abc\" reads 4) and must come to more than 0."
-                                  : "OUTSIDE DIAMETER " + std::string(kStrictReading));
+    w.note(outsideDiameterLenient
+               ? "OUTSIDE DIAMETER is read leniently (\"4abc\" reads 4) and must come to more than 0."
+               : "OUTSIDE DIAMETER " + std::string(kStrictReading));
     w.note("P is kept to four decimals first, and every dimension is worked from that P and kept to four decimals.");
 }
 
@@ -503,8 +508,9 @@ Working acmeFormulas() {
     threadFormSymbols(w);
     w.symbols({{"D", "depth of thread"}, {"W", "flat at the root"}, {"F", "flat at the crest"}});
     for (const Formula& f : {kPitch, kAcmeDepth, kAcmeRoot, kAcmeCrest, kAcmeHole}) w.rule(f);
-    w.note("the depth and the flats are those of the 29-degree Acme form; the hole, the root diameter opened by 0.02, "
-           "is this program's own rule");
+    w.note(
+        "the depth and the flats are those of the 29-degree Acme form; the hole, the root diameter opened by 0.02, "
+        "is this program's own rule");
     w.note("an empty THREADS PER INCH or OUTSIDE DIAMETER, or one that is \"0\", is not given");
     threadFormReading(w, true);
     return w;
@@ -562,12 +568,15 @@ Working wormFormulas() {
     Working w;
     threadFormIntro(w, "WORM THREADS");
     threadFormSymbols(w);
-    w.symbols({{"D", "whole depth"}, {"W", "width of the groove at the pitch line"}, {"A", "addendum"},
+    w.symbols({{"D", "whole depth"},
+               {"W", "width of the groove at the pitch line"},
+               {"A", "addendum"},
                {"B", "width of the groove at the root"}});
     for (const Formula& f : {kWormPitch, kWormDepth, kWormGroove, kWormAddendum, kWormRoot}) w.rule(f);
     w.note("these worm proportions are this program's own");
-    w.note("both fields must be given and neither may be \"0\"; TPI is read leniently and kept to four decimals, "
-           "and the results are not rounded");
+    w.note(
+        "both fields must be given and neither may be \"0\"; TPI is read leniently and kept to four decimals, "
+        "and the results are not rounded");
     w.note(kLenientReading);
     return w;
 }
@@ -576,11 +585,14 @@ Working pipeFormulas() {
     Working w;
     w.title("PIPE THREADS");
     w.note("Press a nominal size; the screen shows that size's row of the pipe thread table.");
-    w.symbols({{"A", "pitch diameter at the end of the pipe"}, {"B", "pitch diameter at the gauge point"},
-               {"D", "outside diameter of the pipe"}, {"L1", "engagement by hand"},
+    w.symbols({{"A", "pitch diameter at the end of the pipe"},
+               {"B", "pitch diameter at the gauge point"},
+               {"D", "outside diameter of the pipe"},
+               {"L1", "engagement by hand"},
                {"L2", "length of effective thread"}});
-    w.note("the table is that of the American standard taper pipe thread (NPT), whose taper is 1 in 16 on the "
-           "diameter: B = A + L1 / 16; the tap drills are this table's own choice");
+    w.note(
+        "the table is that of the American standard taper pipe thread (NPT), whose taper is 1 in 16 on the "
+        "diameter: B = A + L1 / 16; the tap drills are this table's own choice");
     w.note("nothing is computed or typed: the figures are shown as the table holds them");
     return w;
 }
@@ -588,13 +600,18 @@ Working pipeFormulas() {
 Working metricThreadFormulas() {
     Working w;
     w.title("METRIC THREADS");
-    w.note("Type the thread diameter and pitch in millimetres and press CALCULATE; move the scroll bar to turn "
-           "millimetres into inches.");
-    w.symbols({{"D", "thread diameter, mm"}, {"P", "thread pitch, mm"}, {"S", "the scroll bar's setting"},
-               {"MM", "millimetres"}, {"IN", "inches"}});
+    w.note(
+        "Type the thread diameter and pitch in millimetres and press CALCULATE; move the scroll bar to turn "
+        "millimetres into inches.");
+    w.symbols({{"D", "thread diameter, mm"},
+               {"P", "thread pitch, mm"},
+               {"S", "the scroll bar's setting"},
+               {"MM", "millimetres"},
+               {"IN", "inches"}});
     for (const Formula& f : {kMetricDrill, kMillimetres, kInches}) w.rule(f);
-    w.note("the tap drill as the major diameter less one pitch is this program's own rule; an inch is 25.4 mm "
-           "exactly; no value is rounded");
+    w.note(
+        "the tap drill as the major diameter less one pitch is this program's own rule; an inch is 25.4 mm "
+        "exactly; no value is rounded");
     w.note(kLenientReading);
     return w;
 }
@@ -602,15 +619,21 @@ Working metricThreadFormulas() {
 Working threeWireFormulas() {
     Working w;
     w.title("THREE-WIRE THREAD MEASUREMENT");
-    w.note("Type the threads per inch and the outside diameter and press CALCULATE, or type your own wire size as "
-           "well and press CALCULATE WITH YOUR W VALUE.");
-    w.symbols({{"TPI", "threads per inch"}, {"OD", "outside diameter"}, {"P", "pitch"}, {"W", "wire size"},
-               {"M", "measurement over the wires"}, {"PD", "pitch diameter"}});
+    w.note(
+        "Type the threads per inch and the outside diameter and press CALCULATE, or type your own wire size as "
+        "well and press CALCULATE WITH YOUR W VALUE.");
+    w.symbols({{"TPI", "threads per inch"},
+               {"OD", "outside diameter"},
+               {"P", "pitch"},
+               {"W", "wire size"},
+               {"M", "measurement over the wires"},
+               {"PD", "pitch diameter"}});
     for (const Formula& f : {kPitch, kBestWireRule, kOverWires, kPitchDiameter, kSmallestWire, kLargestWire}) {
         w.rule(f);
     }
-    w.note("M and PD follow the three-wire measurement formula for a 60-degree thread; the best wire touches the "
-           "flanks at the pitch line, P / (2 cos 30); the wire range is this program's own");
+    w.note(
+        "M and PD follow the three-wire measurement formula for a 60-degree thread; the best wire touches the "
+        "flanks at the pitch line, P / (2 cos 30); the wire range is this program's own");
     w.note("with your own wire, M is worked from the unrounded 1 / TPI");
     w.note("every field " + std::string(kStrictReading) + " An empty field or one that is \"0\" is not given.");
     return w;
@@ -620,8 +643,9 @@ Working smallThreadsFormulas() {
     Working w;
     w.title("SMALL THREADS");
     w.note("Nothing is computed here: the table is to be read off.");
-    w.note("the outside diameters of the numbered sizes follow the Unified rule 0.060 + 0.013 x SIZE inches: size 0 "
-           "is 0.060, size 10 is 0.060 + 0.130 = 0.190, size 12 is 0.216");
+    w.note(
+        "the outside diameters of the numbered sizes follow the Unified rule 0.060 + 0.013 x SIZE inches: size 0 "
+        "is 0.060, size 10 is 0.060 + 0.130 = 0.190, size 12 is 0.216");
     w.note("the threads per inch are those of the Unified fine (UNF) and coarse (UNC) series");
     w.note("the tap drills are this table's own choice for each size and series");
     return w;

@@ -13,11 +13,11 @@ namespace kobrix {
 namespace {
 
 constexpr Formula kOhmsLaw[] = {
-    {"R", "V / I"}, {"P", "I x V"},      // V and I known
-    {"I", "V / R"}, {"P", "V x I"},      // V and R
-    {"V", "I x R"}, {"P", "I x V"},      // I and R
-    {"I", "P / V"}, {"R", "V / I"},      // V and P
-    {"V", "P / I"}, {"R", "V / I"},      // I and P
+    {"R", "V / I"},         {"P", "I x V"},  // V and I known
+    {"I", "V / R"},         {"P", "V x I"},  // V and R
+    {"V", "I x R"},         {"P", "I x V"},  // I and R
+    {"I", "P / V"},         {"R", "V / I"},  // V and P
+    {"V", "P / I"},         {"R", "V / I"},  // I and P
     {"I", "(P / R) ^ 0.5"}, {"V", "I x R"},  // P and R
 };
 
@@ -244,8 +244,8 @@ ResistorResult resistorValue(std::string_view band1, std::string_view band2, std
            std::to_string(second->digit) + ", band 3 " + std::string(third->name) + " multiplies by " +
            Working::number(multiplier));
     w.note("the two digits side by side: DIGITS = " + digits);
-    const double value = w.apply(kResistance, {{"DIGITS", digits}, {"MULTIPLIER", multiplier}},
-                                 readNumber(digits) * multiplier);
+    const double value =
+        w.apply(kResistance, {{"DIGITS", digits}, {"MULTIPLIER", multiplier}}, readNumber(digits) * multiplier);
 
     auto ohmsText = shown(value);
     if (!ohmsText) {
@@ -294,7 +294,8 @@ constexpr Formula kPremiumMoney{"SHIFT_PREMIUM", "(PCT x (S + H + D)) x R"};
 constexpr Formula kTotal{"TOTAL", "STRAIGHT + TIME_AND_A_HALF + DOUBLE_TIME + SHIFT_PREMIUM"};
 
 // A four-decimal product and what it gives, as the working tells it.
-Result<Fixed> keptProduct(Working& w, const Formula& formula, std::initializer_list<Put> values, Result<Fixed> product) {
+Result<Fixed> keptProduct(Working& w, const Formula& formula, std::initializer_list<Put> values,
+                          Result<Fixed> product) {
     w.rule(formula);
     w.equals(putInto(formula.rule, values));
     if (product) w.equals(product->text() + ", worked in four decimals");
@@ -360,7 +361,9 @@ PayResult payCheque(std::string_view straightHours, std::string_view timeAndAHal
         total = total + readNumber(doubleTime);
         total = total + readNumber(premium);
         w.apply(kTotal,
-                {{"STRAIGHT", straight}, {"TIME_AND_A_HALF", timeAndAHalf}, {"DOUBLE_TIME", doubleTime},
+                {{"STRAIGHT", straight},
+                 {"TIME_AND_A_HALF", timeAndAHalf},
+                 {"DOUBLE_TIME", doubleTime},
                  {"SHIFT_PREMIUM", premium}},
                 total);
         w.note("the total adds the four amounts as shown, not rounded");
@@ -433,8 +436,9 @@ Working powerFormulas() {
     w.note("Type any two known values and press CALCULATE; the other two are filled in.");
     w.symbols({{"V", "voltage, volts"}, {"I", "current, amps"}, {"R", "resistance, ohms"}, {"P", "power, watts"}});
     for (const Formula& f : kOhmsLaw) w.rule(f);
-    w.note("the first pair known, in the order V and I, V and R, I and R, V and P, I and P, P and R, gives the other "
-           "two; a value above 0 counts as known; with MILLIAMPS the current is read and shown in milliamps");
+    w.note(
+        "the first pair known, in the order V and I, V and R, I and R, V and P, I and P, P and R, gives the other "
+        "two; a value above 0 counts as known; with MILLIAMPS the current is read and shown in milliamps");
     w.note("no value is rounded");
     w.note(kLenientReading);
     return w;
@@ -444,9 +448,10 @@ Working resistorFormulas() {
     Working w;
     w.title("RESISTOR COLOUR CODE");
     w.note("Choose the colour of each band and press CALCULATE.");
-    w.note("the IEC 60062 colour code: bands 1 and 2 are digits (black 0, brown 1, red 2, orange 3, yellow 4, green 5, "
-           "blue 6, violet 7, gray 8, white 9), band 3 multiplies by 10 to the power of its digit (gold 0.1, silver "
-           "0.01), band 4 is the tolerance (gold 5%, silver 10%, none 20%)");
+    w.note(
+        "the IEC 60062 colour code: bands 1 and 2 are digits (black 0, brown 1, red 2, orange 3, yellow 4, green 5, "
+        "blue 6, violet 7, gray 8, white 9), band 3 multiplies by 10 to the power of its digit (gold 0.1, silver "
+        "0.01), band 4 is the tolerance (gold 5%, silver 10%, none 20%)");
     for (const Formula& f : {kResistance, kKiloOhms, kMegaOhms}) w.rule(f);
     w.note("a band's text must be one of its list's colours; the tolerance is shown whatever the other bands hold");
     return w;
@@ -456,8 +461,10 @@ Working payFormulas() {
     Working w;
     w.title("PAY CHEQUE");
     w.note("Type the hours, the shift premium, the hourly rate and the allowance and press CALCULATE.");
-    w.symbols({{"S", "hours at straight time"}, {"H", "hours at time and a half, weighted"},
-               {"D", "hours at double time, weighted"}, {"PCT", "the shift premium as a share"},
+    w.symbols({{"S", "hours at straight time"},
+               {"H", "hours at time and a half, weighted"},
+               {"D", "hours at double time, weighted"},
+               {"PCT", "the shift premium as a share"},
                {"R", "the hourly rate with the allowance"}});
     for (const Formula& f : {kWeightedHalf, kWeightedDouble, kPremiumShare, kRate, kStraightMoney, kHalfMoney,
                              kDoubleMoney, kPremiumMoney, kTotal}) {
@@ -472,8 +479,8 @@ Working concreteFormulas() {
     Working w;
     w.title("CONCRETE PAD");
     w.note("Type the pad's length, width and thickness (and the price per yard) and press CALCULATE.");
-    w.symbols({{"L", "length, feet"}, {"W", "width, feet"}, {"T", "thickness, inches"},
-               {"PRICE", "price per cubic yard"}});
+    w.symbols(
+        {{"L", "length, feet"}, {"W", "width, feet"}, {"T", "thickness, inches"}, {"PRICE", "price per cubic yard"}});
     for (const Formula& f : {kCubicFeet, kCubicYards, kPadCost}) w.rule(f);
     w.note("27 cubic feet make a cubic yard; the yards are kept to four decimals and priced as kept");
     w.note("L, W and T must not read 0; the price may be left empty");
@@ -485,12 +492,15 @@ Working otherFactsFormulas() {
     Working w;
     w.title("OTHER USEFUL FACTS");
     w.note("Nothing is computed here: the facts are to be read off.");
-    w.note("1 ACRE = 43560 SQUARE FEET = 4840 SQUARE YARDS, 1 SQUARE MILE = 640 ACRES, 1 ROD = 5.5 YARDS, 1 FATHOM "
-           "= 6 FEET, 1 QUADRANT = 90 DEGREES and 1 SHORT TON = 2000 POUNDS are exact, by the units' definitions");
-    w.note("the others are rounded to three or four figures, as this screen gives them: 1 pound is 453.59237 grams "
-           "exactly, 1 US gallon 3.785411784 liters, 1 radian 180 / pi degrees and 1 quadrant pi / 2 radians");
-    w.note("1 HORSEPOWER = 33000 FT.-LBS. PER MIN. is the mechanical horsepower's definition; its watts and the "
-           "BTU's figures are rounded");
+    w.note(
+        "1 ACRE = 43560 SQUARE FEET = 4840 SQUARE YARDS, 1 SQUARE MILE = 640 ACRES, 1 ROD = 5.5 YARDS, 1 FATHOM "
+        "= 6 FEET, 1 QUADRANT = 90 DEGREES and 1 SHORT TON = 2000 POUNDS are exact, by the units' definitions");
+    w.note(
+        "the others are rounded to three or four figures, as this screen gives them: 1 pound is 453.59237 grams "
+        "exactly, 1 US gallon 3.785411784 liters, 1 radian 180 / pi degrees and 1 quadrant pi / 2 radians");
+    w.note(
+        "1 HORSEPOWER = 33000 FT.-LBS. PER MIN. is the mechanical horsepower's definition; its watts and the "
+        "BTU's figures are rounded");
     return w;
 }
 

@@ -80,8 +80,7 @@ constexpr std::string_view kNoUnitsCheck = "no unit is chosen on either side";
 constexpr std::string_view kOneSideOnly =
     "a unit is chosen on one side only, so nothing is converted and nothing changes";
 
-Result<LengthConversion> toMetric(Working& w, std::string_view text, AmericanUnits fromOptions,
-                                  MetricUnits toOptions) {
+Result<LengthConversion> toMetric(Working& w, std::string_view text, AmericanUnits fromOptions, MetricUnits toOptions) {
     w.title("TO METRIC");
     if (!anySelected(fromOptions, toOptions)) {
         w.failed(kNoUnitsCheck, kSelectUnits);
@@ -222,7 +221,8 @@ Result<CircleProperties> solveCircle(Working& w, std::string_view diameterText, 
     if (d > 0) {
         w.read("D", "DIAMETER IN INCHES", diameterText, d);
         const double radius = w.apply(kRadius, {{"D", d}}, d / 2);
-        KOBRIX_TRY(std::string area, shown(w.apply(kCircleArea, {{"R", radius}, {"pi", kPi}}, kPi * (radius * radius))));
+        KOBRIX_TRY(std::string area,
+                   shown(w.apply(kCircleArea, {{"R", radius}, {"pi", kPi}}, kPi * (radius * radius))));
         KOBRIX_TRY(std::string around, shown(w.apply(kCircumference, {{"D", d}, {"pi", kPi}}, d * kPi)));
         out.area = w.shows("AREA IN SQUARE INCHES", std::move(area));
         out.circumference = w.shows("CIRCUMFERENCE IN INCHES", std::move(around));
@@ -388,10 +388,17 @@ DegreesMinutesSeconds decimalToDegrees(std::string_view angle) {
 Working inchToMmFormulas() {
     Working w;
     w.title("INCH TO MM");
-    w.note("Choose the unit the length is in and the unit wanted, type the length and press CONVERT; type miles "
-           "and press CONVERT TO KILOMETERS.");
-    w.symbols({{"IN", "inches"}, {"FT", "feet"}, {"YD", "yards"}, {"MM", "millimetres"}, {"CM", "centimetres"},
-               {"M", "metres"}, {"MI", "miles"}, {"KM", "kilometres"}});
+    w.note(
+        "Choose the unit the length is in and the unit wanted, type the length and press CONVERT; type miles "
+        "and press CONVERT TO KILOMETERS.");
+    w.symbols({{"IN", "inches"},
+               {"FT", "feet"},
+               {"YD", "yards"},
+               {"MM", "millimetres"},
+               {"CM", "centimetres"},
+               {"M", "metres"},
+               {"MI", "miles"},
+               {"KM", "kilometres"}});
     for (const Formula& f : {kFeetToInches, kYardsToInches, kInchesToMm, kInchesToCm, kInchesToM, kToKilometers}) {
         w.rule(f);
     }
@@ -404,10 +411,17 @@ Working inchToMmFormulas() {
 Working mmToInchFormulas() {
     Working w;
     w.title("MM TO INCH");
-    w.note("Choose the unit the length is in and the unit wanted, type the length and press CONVERT; type "
-           "kilometers and press CONVERT TO MILES.");
-    w.symbols({{"MM", "millimetres"}, {"CM", "centimetres"}, {"M", "metres"}, {"IN", "inches"}, {"FT", "feet"},
-               {"YD", "yards"}, {"KM", "kilometres"}, {"MI", "miles"}});
+    w.note(
+        "Choose the unit the length is in and the unit wanted, type the length and press CONVERT; type "
+        "kilometers and press CONVERT TO MILES.");
+    w.symbols({{"MM", "millimetres"},
+               {"CM", "centimetres"},
+               {"M", "metres"},
+               {"IN", "inches"},
+               {"FT", "feet"},
+               {"YD", "yards"},
+               {"KM", "kilometres"},
+               {"MI", "miles"}});
     for (const Formula& f :
          {kMmToInches, kCmToInches, kInchesToFeet, kInchesToYards, kMToInches, kMToFeet, kMToYards, kToMiles}) {
         w.rule(f);
@@ -421,17 +435,25 @@ Working mmToInchFormulas() {
 Working converterFormulas() {
     Working w;
     w.title("AREA AND VOLUME");
-    w.note("Each part has its own button: a circle from any one of its three sizes, the volume of a box, the "
-           "capacity of a drum.");
-    w.symbols({{"D", "diameter"}, {"R", "radius"}, {"A", "area"}, {"C", "circumference"}, {"W", "width"},
-               {"H", "height"}, {"V", "volume in cubic inches"}, {"GAL", "US gallons"}});
+    w.note(
+        "Each part has its own button: a circle from any one of its three sizes, the volume of a box, the "
+        "capacity of a drum.");
+    w.symbols({{"D", "diameter"},
+               {"R", "radius"},
+               {"A", "area"},
+               {"C", "circumference"},
+               {"W", "width"},
+               {"H", "height"},
+               {"V", "volume in cubic inches"},
+               {"GAL", "US gallons"}});
     for (const Formula& f : {kRadius, kCircleArea, kCircumference, kDiameterFromArea, kDiameterFromCircumference,
                              kAreaFromCircumference, kBoxVolume, kBoxGallons, kDrumVolume, kDrumGallons}) {
         w.rule(f);
     }
     w.note(kPiTaken);
-    w.note("the circle is worked from the diameter when it is above 0, else from the area, else from the "
-           "circumference; results are not rounded");
+    w.note(
+        "the circle is worked from the diameter when it is above 0, else from the area, else from the "
+        "circumference; results are not rounded");
     w.note(kLenientReading);
     return w;
 }
@@ -440,8 +462,9 @@ Working decimalDegreesFormulas() {
     Working w;
     w.title("DECIMAL TO DEGREES");
     w.note("Type an angle in decimal degrees and press CALCULATE.");
-    w.note("the whole degrees are the angle's whole part; what is left, x 60, gives minutes, and the whole angle is "
-           "rounded to whole seconds, which carry into the minutes and degrees");
+    w.note(
+        "the whole degrees are the angle's whole part; what is left, x 60, gives minutes, and the whole angle is "
+        "rounded to whole seconds, which carry into the minutes and degrees");
     w.note("a negative angle shows its sign on the degrees");
     w.note(kLenientReading);
     return w;

@@ -154,7 +154,8 @@ void Working::stopped(std::string_view message) {
             return;
         }
     }
-    add(WorkingLine::Kind::Stop, std::string(kStep) + "the press stops; message shown: \"" + std::string(message) + "\"");
+    add(WorkingLine::Kind::Stop,
+        std::string(kStep) + "the press stops; message shown: \"" + std::string(message) + "\"");
 }
 
 WorkingObserver* observeWorkings(WorkingObserver* next) {

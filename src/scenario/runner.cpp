@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -432,8 +432,9 @@ private:
             const Screen* s = existing(w[1]);
             if (s == nullptr) return false;
             const std::vector<WorkingLine> lines = workingOf(*s);
-            const bool found = std::any_of(lines.begin(), lines.end(),
-                                           [&](const WorkingLine& line) { return line.text.find(w[2]) != std::string::npos; });
+            const bool found = std::any_of(lines.begin(), lines.end(), [&](const WorkingLine& line) {
+                return line.text.find(w[2]) != std::string::npos;
+            });
             if (!found) {
                 return failed("a line of the working of " + w[1] + " with " + inQuotes(w[2]),
                               "none (" + std::to_string(lines.size()) + " lines)");

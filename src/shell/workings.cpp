@@ -2,7 +2,6 @@
 
 #include <optional>
 
-
 #include "calc/formulas.h"
 #include "layout/press_record.h"
 #include "layout/widgets.h"
@@ -17,15 +16,32 @@ struct ScreenFormulas {
 };
 
 constexpr ScreenFormulas kFormulas[] = {
-    {"BOLTCIRCLE", boltCircleFormulas}, {"CEMENT", concreteFormulas},     {"CONVERT", decimalDegreesFormulas},
-    {"CONVERTER", converterFormulas},   {"INDEX", dividingHeadFormulas},  {"INCHTOMM", inchToMmFormulas},
-    {"MMTOINCH", mmToInchFormulas},     {"TEMP", temperatureFormulas},    {"TAPER", taperFormulas},
-    {"TRIANGLE", triangleFormulas},     {"PAY", payFormulas},             {"RESIST", resistorFormulas},
-    {"POWER", powerFormulas},           {"CHECKTHREADS", threeWireFormulas}, {"NEWGEARS", gearFormulas},
-    {"SINE", sinePlateFormulas},        {"OTHER", otherFactsFormulas},    {"ACME", acmeFormulas},
-    {"BUTRESS", buttressFormulas},      {"SQUARE", squareFormulas},       {"STANDARD", standardFormulas},
-    {"SHARPV", sharpVFormulas},         {"WORM", wormFormulas},           {"SMALLTHREADS", smallThreadsFormulas},
-    {"pipe", pipeFormulas},             {"METTHREAD", metricThreadFormulas},
+    {"BOLTCIRCLE", boltCircleFormulas},
+    {"CEMENT", concreteFormulas},
+    {"CONVERT", decimalDegreesFormulas},
+    {"CONVERTER", converterFormulas},
+    {"INDEX", dividingHeadFormulas},
+    {"INCHTOMM", inchToMmFormulas},
+    {"MMTOINCH", mmToInchFormulas},
+    {"TEMP", temperatureFormulas},
+    {"TAPER", taperFormulas},
+    {"TRIANGLE", triangleFormulas},
+    {"PAY", payFormulas},
+    {"RESIST", resistorFormulas},
+    {"POWER", powerFormulas},
+    {"CHECKTHREADS", threeWireFormulas},
+    {"NEWGEARS", gearFormulas},
+    {"SINE", sinePlateFormulas},
+    {"OTHER", otherFactsFormulas},
+    {"ACME", acmeFormulas},
+    {"BUTRESS", buttressFormulas},
+    {"SQUARE", squareFormulas},
+    {"STANDARD", standardFormulas},
+    {"SHARPV", sharpVFormulas},
+    {"WORM", wormFormulas},
+    {"SMALLTHREADS", smallThreadsFormulas},
+    {"pipe", pipeFormulas},
+    {"METTHREAD", metricThreadFormulas},
 };
 
 Working formulasOf(const Screen& screen) {

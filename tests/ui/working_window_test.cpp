@@ -43,7 +43,8 @@ TEST(WorkingWindow, FollowsTheScreenAndItsPressesAndLeavesTheMainWindowAlone) {
     screen.setText("Text2", "4");
     screen.setText("Text3", "0.5");
     EXPECT_EQ(driver::press(screen, *screen.find("Command1"), "CALCULATE"), std::nullopt);
-    EXPECT_TRUE(window->plainText().contains("  WALL THICKNESS shows " + QString::fromStdString(screen.text("Label7"))));
+    EXPECT_TRUE(
+        window->plainText().contains("  WALL THICKNESS shows " + QString::fromStdString(screen.text("Label7"))));
     EXPECT_EQ(window->plainText().toStdString() + '\n', workingText(screen));
 
     // The desktop gives the new window the keyboard.
@@ -64,8 +65,9 @@ TEST(WorkingWindow, FollowsTheScreenAndItsPressesAndLeavesTheMainWindowAlone) {
             shell.window().resize(size);
             window->follow();
             window->resize(size);
-            window->grab().save(QDir(QString::fromUtf8(folder)).filePath(
-                QStringLiteral("working-%1x%2.png").arg(size.width()).arg(size.height())));
+            window->grab().save(
+                QDir(QString::fromUtf8(folder))
+                    .filePath(QStringLiteral("working-%1x%2.png").arg(size.width()).arg(size.height())));
         }
     }
 }
