@@ -2,6 +2,7 @@
 // it follows the screen shown and its presses, copies as plain text, and
 // every field and result offers it.
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
@@ -10,6 +11,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "context_menu.h"
 #include "driver/driver.h"
@@ -70,6 +75,39 @@ TEST(WorkingWindow, FollowsTheScreenAndItsPressesAndLeavesTheMainWindowAlone) {
                     .filePath(QStringLiteral("working-%1x%2.png").arg(size.width()).arg(size.height())));
         }
     }
+}
+
+// A printer that keeps what it is given.
+class KeptLines : public LinePrinter {
+public:
+    explicit KeptLines(std::vector<std::string>& lines) : lines_(lines) {}
+    void printLine(std::string_view text) override { lines_.emplace_back(text); }
+    std::string_view endDocument() override { return {}; }
+
+private:
+    std::vector<std::string>& lines_;
+};
+
+TEST(WorkingWindow, PrintsWhatItShowsThroughTheProgramsPrinter) {
+    std::vector<std::string> printed;
+    std::string document;
+    Shell shell{{.onEnd = [] {},
+                 .openPrinter = [&](std::string_view name) -> OpenedPrinter {
+                     document = name;
+                     return std::unique_ptr<LinePrinter>(std::make_unique<KeptLines>(printed));
+                 }}};
+    shell.start();
+    shell.show("TEMP");
+    shell.openWorking();
+    auto* print = shell.workingWindow()->findChild<QAbstractButton*>("print");
+    ASSERT_NE(print, nullptr);
+    print->click();
+    EXPECT_EQ(document, "KOBRIX - WORKING - TEMPERATURE");
+    QStringList want = shell.workingWindow()->plainText().split('\n');
+    want.prepend("WORKING - TEMPERATURE");
+    QStringList got;
+    for (const std::string& line : printed) got.append(QString::fromStdString(line));
+    EXPECT_EQ(got, want);
 }
 
 TEST(WorkingWindow, EveryFieldAndResultOffersIt) {
