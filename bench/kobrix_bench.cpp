@@ -30,6 +30,7 @@
 #include "shell/application.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
+#include "shell/working_window.h"
 #include "support.h"
 
 namespace {
@@ -326,6 +327,30 @@ void boltCircleCalculationAlone(benchmark::State& state) {
     }
 }
 
+// F1 after the 10,000-hole press: the working window built (its first
+// time, in a fresh program each round), filled and painted.
+void workingOfTenThousandHoles(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto shell = newShell();
+        shell->show("BOLTCIRCLE");
+        Screen& screen = *shell->screen("BOLTCIRCLE");
+        for (const Entry& entry : kTenThousandHoles) enter(screen, entry);
+        qobject_cast<QAbstractButton*>(screen.find("Command1")->widget)->click();
+        paint();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        shell->toggleWorking();
+        paint();
+        if (WorkingWindow* window = shell->workingWindow()) window->repaint();
+        state.SetIterationTime(seconds(timer));
+        if (shell->workingWindow() == nullptr || !shell->workingWindow()->isVisible()) {
+            state.SkipWithError("F1 showed no working");
+        }
+    }
+}
+
 // The dividing head's plate scroll bar, thumb held, one move; the moves
 // sweep the whole range back and forth.
 void indexDragMove(benchmark::State& state) {
@@ -410,6 +435,9 @@ void registerAll() {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("working/F1 after the bolt circle's 10000 holes", workingOfTenThousandHoles)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("calculation alone/bolt circle 10000 holes", boltCircleCalculationAlone)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);

@@ -93,11 +93,12 @@ if(KOBRIX_TESTS)
                        DISCOVERY_MODE PRE_TEST)
 endif()
 
-# Every scenario file is one test.
+# Every scenario file is one test, which also holds every result the working
+# of each press names against the control it was written to.
 file(GLOB KOBRIX_SCENARIOS CONFIGURE_DEPENDS tests/scenarios/*.scn)
 foreach(scenario ${KOBRIX_SCENARIOS})
   get_filename_component(stem "${scenario}" NAME_WE)
-  add_test(NAME "scenario.${stem}" COMMAND kobrix-scenario "${scenario}")
+  add_test(NAME "scenario.${stem}" COMMAND kobrix-scenario --check-working "${scenario}")
   set_tests_properties("scenario.${stem}" PROPERTIES LABELS ui ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
 endforeach()
 

@@ -69,6 +69,7 @@ std::string usage() {
         text.append("  ").append(names).append(row.help).append("\n");
     }
     text += "\nQt's own options -platform, -display, -session and -name are passed on to Qt.\n";
+    text += "In the window, F1 shows the working of the screen: how each result was found, with the values typed.\n";
     return text;
 }
 

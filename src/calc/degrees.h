@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "calc/working.h"
 #include "common/result.h"
 
 namespace kobrix {
@@ -19,6 +20,7 @@ struct DegreesMinutesSecondsTexts {
 // and degrees (33.3333 is 33 20 0). The sign goes on the degrees, so -10.5125
 // reads -10 30 45, as the angle is spoken. Whole degrees beyond the 32-bit
 // range are "too large".
-Result<DegreesMinutesSecondsTexts> splitDegrees(double angle);
+// The working tells each step of the split.
+Result<DegreesMinutesSecondsTexts> splitDegrees(double angle, Working& working);
 
 }  // namespace kobrix

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/working.h"
 #include "common/numbers.h"
 #include "common/result.h"
 
@@ -21,6 +22,8 @@ namespace kobrix {
 // (std::optional<std::string>, one per control it may write).
 struct PressResult {
     std::vector<std::string_view> messages;
+    // How the press came to its results, step by step (calc/working.h).
+    Working working;
 };
 
 // The press a calculation came to, or, when one of its steps failed, that
@@ -31,6 +34,19 @@ Press pressOf(Result<Press> result) {
     Press stopped;
     stopped.messages.push_back(result.failure().message);
     return stopped;
+}
+
+// The same, with the working the press wrote on its way; a failed step ends
+// the working with its message, and the press shows none of its results.
+// The working is taken by reference, so that it is moved only once the
+// result is there (pressOf(press(working), std::move(working))).
+template <class Press>
+Press pressOf(Result<Press> result, Working&& working) {
+    if (!result) {
+        working.nothingShown();
+        working.stopped(result.failure().message);
+    }
+    return finished(pressOf(std::move(result)), std::move(working));
 }
 
 // Pi cut to five decimals, as every angle and circle of these screens takes

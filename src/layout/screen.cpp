@@ -23,6 +23,7 @@
 #include "layout/label_fit.h"
 #include "layout/message_box.h"
 #include "layout/placement.h"
+#include "layout/press_record.h"
 #include "layout/widgets.h"
 
 namespace kobrix {
@@ -282,6 +283,7 @@ std::string Screen::text(std::string_view control) const {
 }
 
 void Screen::setText(std::string_view control, std::string_view text) {
+    notePressWrite(*this, control, text);  // the working's record of the press
     QWidget* w = widget(control, "setText");
     const QString value = qs(text);
     if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -393,6 +395,7 @@ void Screen::messages(const std::vector<std::string_view>& texts) {
 }
 
 void Screen::onClick(std::string_view control, std::function<void()> handler) {
+    handler = asPress(*this, std::move(handler));  // recorded for the working
     QWidget* w = widget(control, "onClick");
     if (auto* option = qobject_cast<QRadioButton*>(w)) {
         // An option's click comes with its selection, by hand or by code.
@@ -407,6 +410,7 @@ void Screen::onClick(std::string_view control, std::function<void()> handler) {
 }
 
 void Screen::onChange(std::string_view scrollBar, std::function<void(int)> handler) {
+    handler = asPress(*this, std::move(handler));  // recorded for the working
     auto* bar = qobject_cast<QScrollBar*>(widget(scrollBar, "onChange"));
     if (bar == nullptr) qFatal("onChange on %.*s, which is no scroll bar", int(scrollBar.size()), scrollBar.data());
     auto shared = std::make_shared<std::function<void(int)>>(std::move(handler));
@@ -421,6 +425,7 @@ void Screen::onChange(std::string_view scrollBar, std::function<void(int)> handl
 }
 
 void Screen::onTrack(std::string_view scrollBar, std::function<void(int)> handler) {
+    handler = asPress(*this, std::move(handler));  // recorded for the working
     auto* bar = qobject_cast<QScrollBar*>(widget(scrollBar, "onTrack"));
     if (bar == nullptr) qFatal("onTrack on %.*s, which is no scroll bar", int(scrollBar.size()), scrollBar.data());
     connect(bar, &QScrollBar::valueChanged, this, [bar, handler = std::move(handler)](int v) {
@@ -429,6 +434,7 @@ void Screen::onTrack(std::string_view scrollBar, std::function<void(int)> handle
 }
 
 void Screen::onSelect(std::string_view comboOrList, std::function<void()> handler) {
+    handler = asPress(*this, std::move(handler));  // recorded for the working
     QWidget* w = widget(comboOrList, "onSelect");
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
         // The user's pick, even of the entry already shown.

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: kobrix-scenario [--verbose] [--] FILE...\n"
+    "usage: kobrix-scenario [--verbose] [--check-working] [--] FILE...\n"
     "       kobrix-scenario --screens\n";
 
 constexpr char kHelp[] =
@@ -23,6 +23,9 @@ constexpr char kHelp[] =
     "platform unless QT_QPA_PLATFORM says otherwise.\n"
     "\n"
     "  --verbose   say each line as it runs\n"
+    "  --check-working\n"
+    "              after every action, hold each result the working of its press\n"
+    "              names (what F1 shows) against the control it was written to\n"
     "  --screens   print the names of the program's screens, a line each, in the\n"
     "              registry's order, and run nothing\n"
     "  -h, --help  this text\n"
@@ -36,6 +39,7 @@ constexpr char kHelp[] =
 int main(int argc, char** argv) {
     kobrix::driver::setUpHeadless();
     bool verbose = false;
+    bool checkWorking = false;
     bool options = true;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
@@ -52,6 +56,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (options && arg == "--verbose") {
             verbose = true;
+        } else if (options && arg == "--check-working") {
+            checkWorking = true;
         } else if (options && arg.size() > 1 && arg.front() == '-') {
             std::fprintf(stderr, "kobrix-scenario: unknown option %s\n", arg.c_str());
             std::fputs(kUsage, stderr);
@@ -88,7 +94,7 @@ int main(int argc, char** argv) {
     }
     for (const auto& scenarios : read) {
         for (const auto& scenario : scenarios) {
-            const auto outcome = kobrix::scenario::run(scenario, verbose);
+            const auto outcome = kobrix::scenario::run(scenario, verbose, checkWorking);
             if (outcome.passed) {
                 std::printf("ok %s:%d %s\n", scenario.file.c_str(), scenario.line, scenario.name.c_str());
                 ++passed;

@@ -6,8 +6,10 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -18,11 +20,13 @@
 #include "driver/driver.h"
 #include "layout/fonts.h"
 #include "layout/design_grid.h"
+#include "layout/press_record.h"
 #include "layout/widgets.h"
 #include "shell/menus.h"
 #include "shell/printing.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
+#include "shell/workings.h"
 
 namespace kobrix::scenario {
 
@@ -94,7 +98,10 @@ private:
 
 class Run {
 public:
-    Run(const Scenario& scenario, bool verbose) : scenario_(scenario), verbose_(verbose) { begin(std::nullopt); }
+    Run(const Scenario& scenario, bool verbose, bool checkWorking)
+        : scenario_(scenario), verbose_(verbose), checkWorking_(checkWorking) {
+        begin(std::nullopt);
+    }
 
     ~Run() {
         boxes_.stop();
@@ -179,7 +186,7 @@ private:
             if (!boxes_.problem().empty())
                 return failed("a KOBRIX message box with one OK button and no icon", boxes_.problem());
             if (ended_) exited_ = true;
-            return ok;
+            return ok && (!checkWorking_ || workingAgrees());
         }
         return expectation(w);
     }
@@ -337,6 +344,23 @@ private:
 
     std::string topName() const { return shell_->top() ? std::string(shell_->top()->name()) : "no screen"; }
 
+    // Each result the working of a press that just ran names is the text of
+    // the control the press wrote it to.
+    bool workingAgrees() {
+        if (shell_ == nullptr || ended_) return true;
+        std::uint64_t newest = checkedPress_;
+        for (const std::string_view name : screenNames()) {
+            const Screen* s = shell_->screen(name);
+            const PressRecord* press = s != nullptr ? lastPress(*s) : nullptr;
+            if (press == nullptr || press->number <= checkedPress_) continue;
+            newest = std::max(newest, press->number);
+            const std::string disagreement = workingDisagrees(*s);
+            if (!disagreement.empty()) return failed("the working to agree with the screen", disagreement);
+        }
+        checkedPress_ = newest;
+        return true;
+    }
+
     // --- expectations ---
 
     bool expectation(const Words& w) {
@@ -401,6 +425,20 @@ private:
                 return failed(want, describe(*it));
             }
             events_.erase(it);
+            return true;
+        }
+        if (verb == "expect-working") {
+            if (!arity(w, 3, "expect-working S TEXT")) return false;
+            const Screen* s = existing(w[1]);
+            if (s == nullptr) return false;
+            const std::vector<WorkingLine> lines = workingOf(*s);
+            const bool found = std::any_of(lines.begin(), lines.end(), [&](const WorkingLine& line) {
+                return line.text.find(w[2]) != std::string::npos;
+            });
+            if (!found) {
+                return failed("a line of the working of " + w[1] + " with " + inQuotes(w[2]),
+                              "none (" + std::to_string(lines.size()) + " lines)");
+            }
             return true;
         }
         if (verb == "expect-exit") {
@@ -600,6 +638,8 @@ private:
 
     const Scenario& scenario_;
     bool verbose_;
+    bool checkWorking_;
+    std::uint64_t checkedPress_ = 0;
     std::unique_ptr<Shell> shell_;
     std::deque<Event> events_;
     // Answers every message box while an action runs, through the box itself.
@@ -613,8 +653,8 @@ private:
 
 }  // namespace
 
-Outcome run(const Scenario& scenario, bool verbose) {
-    Run run(scenario, verbose);
+Outcome run(const Scenario& scenario, bool verbose, bool checkWorking) {
+    Run run(scenario, verbose, checkWorking);
     return run.execute();
 }
 

@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/press_record.h"
 #include "layout/widgets.h"
 #include "shell/registry.h"
+#include "shell/working_window.h"
 
 namespace kobrix {
 
@@ -30,6 +32,9 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
     // The desktop's habit for ending a program; it ends this one as EXIT does.
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, [this] { shell_.endProgram(); });
+    // The desktop's help key shows how the screen's results are found.
+    auto* working = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(working, &QShortcut::activated, this, [this] { shell_.toggleWorking(); });
     // The screen shown fills the whole window with its own colour, so the
     // window paints no background of its own beneath it.
     setAttribute(Qt::WA_NoSystemBackground);
@@ -48,9 +53,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 Shell::Shell(ShellOptions options) : options_(std::move(options)), window_(std::make_unique<MainWindow>(*this)) {
     window_->resize(640, 480);
+    onPressRecorded([this](Screen& screen) {
+        if (working_ != nullptr && working_->isVisible()) working_->pressed(screen);
+    });
 }
 
 Shell::~Shell() {
+    onPressRecorded({});
     // Screens are children of the window; let the window go first with them.
     window_.reset();
     for (auto& screen : screens_) (void)screen.release();
@@ -84,6 +93,7 @@ Screen* Shell::create(std::string_view name) {
     Screen* raw = screen.get();
     raw->setParent(window_.get());
     raw->hide();
+    offerWorking(*raw, [this] { openWorking(); });
     screens_.push_back(std::move(screen));
     return raw;
 }
@@ -116,6 +126,7 @@ void Shell::updateTop() {
     window_->setWindowTitle(top_->windowTitle());
     // A screen whose caption is no name (the sine plate's "Form7") is called by its name.
     window_->setAccessibleName(top_->accessibleName());
+    if (working_ != nullptr && working_->isVisible()) working_->follow();
     // A reader announces a new screen as a window coming to the front: its
     // title, then the control that has the focus.
     QAccessibleEvent renamed(window_.get(), QAccessible::NameChanged);
@@ -140,6 +151,16 @@ void Shell::fitToWindow() {
     // Message boxes take the scale of the window they belong to.
     window_->setDesignGrid(grid);
     top_->place(grid.fit());
+}
+
+void Shell::toggleWorking() {
+    if (working_ != nullptr && working_->isVisible()) return (void)working_->close();
+    openWorking();
+}
+
+void Shell::openWorking() {
+    if (working_ == nullptr) working_ = new WorkingWindow(*this);
+    working_->open();
 }
 
 void Shell::endProgram() {

@@ -13,6 +13,7 @@
 namespace kobrix {
 
 class Shell;
+class WorkingWindow;
 
 // The program's one top-level window: it shows the screen the user sees,
 // scaled to fit, and its close command ends the program.
@@ -66,6 +67,13 @@ public:
     // Fits the screen the user sees to the window's client area.
     void fitToWindow();
 
+    // The working of the screen shown, in a window of its own (F1): opens
+    // it, building it the first time, or closes it when it is open.
+    void toggleWorking();
+    void openWorking();
+    // The window if it has been built, else null.
+    WorkingWindow* workingWindow() const { return working_; }
+
 private:
     Screen* create(std::string_view name);
     void updateTop();
@@ -76,6 +84,7 @@ private:
     std::vector<Screen*> shownOrder_;  // oldest first
     Screen* top_ = nullptr;
     bool ended_ = false;
+    WorkingWindow* working_ = nullptr;  // a child of the window
 };
 
 }  // namespace kobrix

@@ -98,8 +98,8 @@ TEST_F(HoleList, CtrlCCopiesTheLinePickedAndCtrlAEveryLine) {
 
 TEST_F(HoleList, ItsMenuCopiesThePickedLinesOrTheWholeList) {
     auto offered = rightClick(-1);
-    ASSERT_EQ(offered.size(), 2u) << "a menu of Copy and Copy All";
-    ASSERT_TRUE(offered.count("Copy") == 1 && offered.count("Copy All") == 1);
+    ASSERT_EQ(offered.size(), 3u) << "a menu of Copy and Copy All, and Show the Working";
+    ASSERT_TRUE(offered.count("Copy") == 1 && offered.count("Copy All") == 1 && offered.count("Show the Working") == 1);
     EXPECT_FALSE(offered["Copy"]->isEnabled()) << "no holes listed yet";
     EXPECT_FALSE(offered["Copy All"]->isEnabled()) << "no holes listed yet";
 
