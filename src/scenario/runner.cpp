@@ -18,8 +18,8 @@
 
 #include "app/command_line.h"
 #include "driver/driver.h"
-#include "layout/fonts.h"
 #include "layout/design_grid.h"
+#include "layout/fonts.h"
 #include "layout/press_record.h"
 #include "layout/widgets.h"
 #include "shell/menus.h"
