@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "layout/fonts.h"
 #include "layout/design_grid.h"
+#include "layout/fonts.h"
 #include "screens/pictures.h"
 
 namespace kobrix {

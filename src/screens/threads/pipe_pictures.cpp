@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "layout/fonts.h"
 #include "layout/design_grid.h"
+#include "layout/fonts.h"
 #include "screens/pictures.h"
 #include "screens/threads/thread_pictures.h"
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <utility>
 
-#include "layout/fonts.h"
 #include "layout/design_grid.h"
+#include "layout/fonts.h"
 
 namespace kobrix {
 
