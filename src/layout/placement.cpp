@@ -29,7 +29,10 @@ void fitFieldType(QLineEdit& field, const Control& control, double scale) {
     const QString text = field.text();
     const double wide = text.isEmpty() ? 0 : QFontMetricsF(scaledFont(control.face, 1.0)).horizontalAdvance(text);
     TypeFace face = control.face;
-    if (wide > room && room > 0) face.points *= room / wide;
+    // Never below a readable size: a value longer still shows its start at
+    // that size, and the field scrolls to the rest (it is selected and copied whole).
+    constexpr double kSmallestType = 0.6;
+    if (wide > room && room > 0) face.points *= std::max(kSmallestType, room / wide);
     const QFont font = scaledFont(face, scale);
     if (field.font() != font) field.setFont(font);
 }

@@ -21,7 +21,7 @@ void placeField(QLineEdit& field, const Control& control, const DesignGrid& grid
 
 // Gives `field` the control's type at `scale`, or, when its text is wider
 // than the field at the design size, type smaller just enough that all of
-// it shows: a result is never cut.
+// it shows, down to 60 % of its own: a result longer still scrolls.
 void fitFieldType(QLineEdit& field, const Control& control, double scale);
 
 }  // namespace kobrix
