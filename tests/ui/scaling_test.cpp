@@ -131,7 +131,9 @@ TEST(Scaling, AWindowReturnedToASizeShowsTheSamePicture) {
 TEST(Scaling, AFieldShowsAllOfAResultWiderThanItself) {
     NoHost host;
     const auto converter = findScreen("CONVERTER")->create(host);
-    const QString wide = QStringLiteral("7.8539748429205E+15");
+    // Wider than the field, not so much that its type would fall below 60 %
+    // of its own (a value wider still scrolls: ResultRoom).
+    const QString wide = QStringLiteral("785397484.2921");
     for (const double scale : {1.0, 461 / 480.0, 1061 / 480.0, 2141 / 480.0}) {
         converter->place({scale, 0});
         auto* area = static_cast<QLineEdit*>(converter->find("Text2")->widget);
