@@ -233,6 +233,9 @@ void ScaledStyle::magnified(const QStyleOption* option, QPainter* painter, const
 
 int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
     const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    // A field asks its caret's width as it paints with only its option, which
+    // names the field as the object it is for.
+    if (widget == nullptr && option != nullptr) widget = qobject_cast<const QWidget*>(option->styleObject);
     const double scale = scaleFor(widget);
     // Zero and the negative answers ("no limit", "overlap") are no lengths.
     if (scale == 1.0 || base <= 0 || metric == PM_MaximumDragDistance) return base;

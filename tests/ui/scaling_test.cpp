@@ -150,6 +150,31 @@ TEST(Scaling, AFieldShowsAllOfAResultWiderThanItself) {
     }
 }
 
+// A field's caret is the design's one pixel magnified, as every line is:
+// two pixels at 2.2 times the size, four at 4.5.
+TEST(Scaling, AFieldsCaretIsAsWideAsTheDesignsMagnified) {
+    NoHost host;
+    const auto temp = findScreen("TEMP")->create(host);
+    for (const auto& [height, width] : {std::pair{480, 1}, std::pair{1061, 2}, std::pair{2141, 4}}) {
+        const Fit fit = DesignGrid::forWindow(height * 4 / 3, height).fit();
+        temp->resize(height * 4 / 3, height);
+        temp->place(fit);
+        temp->show();
+        QApplication::setActiveWindow(temp.get());
+        auto* field = static_cast<QLineEdit*>(temp->find("Text1")->widget);
+        field->setFocus();
+        // Blanks put the caret well inside the field, clear of its frames:
+        // it is all that is dark on the field's middle row there.
+        field->setText(QStringLiteral("        "));
+        QApplication::processEvents();
+        const QImage shown = field->grab().toImage();
+        const int y = shown.height() / 2;
+        int dark = 0;
+        for (int x = shown.width() / 8; x < shown.width() * 7 / 8; ++x) dark += qGray(shown.pixel(x, y)) < 64;
+        EXPECT_EQ(dark, width) << height;
+    }
+}
+
 // A result label that grows to the right edge of the window grows on to the
 // left: CEMENT's cubic yards start at 504 of the 640 pixels.
 TEST(Scaling, AGrowingResultStaysInsideTheWindow) {
