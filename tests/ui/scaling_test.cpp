@@ -150,6 +150,49 @@ TEST(Scaling, AFieldShowsAllOfAResultWiderThanItself) {
     }
 }
 
+// A message box is placed by the window manager, off the screen's grid: its
+// OK button's focus mark is magnified from the button's own edges, its dots
+// along the bottom as along the top.
+TEST(Scaling, AMessageBoxsFocusMarkIsAlikeOnEverySide) {
+    struct Window : QWidget, GridOwner {
+        const DesignGrid& designGrid() const override { return grid; }
+        DesignGrid grid{Fit{1061 / 480.0}};
+    } window;
+    std::vector<int> top, bottom;
+    test::messagesDuring([&] { showMessage(&window, "YOU MUST ENTER A VALUE IN THE BOX'S"); },
+                         [&](const QMessageBox& shown) {
+                             auto* ok = shown.buttons().front();
+                             QApplication::setActiveWindow(const_cast<QMessageBox*>(&shown));
+                             ok->setFocus();
+                             QApplication::processEvents();
+                             const QImage button = ok->grab().toImage();
+                             // The lengths of the runs of dark and light pixels along a row.
+                             const auto runs = [&](int y) {
+                                 std::vector<int> lengths;
+                                 bool dark = false;
+                                 for (int x = 0; x < button.width(); ++x) {
+                                     const bool now = qGray(button.pixel(x, y)) < 64;
+                                     if (lengths.empty() || now != dark) lengths.push_back(0);
+                                     ++lengths.back();
+                                     dark = now;
+                                 }
+                                 return lengths;
+                             };
+                             // The mark's rows: the first and last rows that are mostly dots.
+                             std::vector<int> rows;
+                             for (int y = 0; y < button.height(); ++y) {
+                                 int dark = 0;
+                                 for (int x = 0; x < button.width(); ++x) dark += qGray(button.pixel(x, y)) < 64;
+                                 if (dark > button.width() / 4) rows.push_back(y);
+                             }
+                             ASSERT_FALSE(rows.empty());
+                             top = runs(rows.front());
+                             bottom = runs(rows.back());
+                         });
+    EXPECT_GT(top.size(), 10u);
+    EXPECT_EQ(top, bottom);
+}
+
 // A field's caret is the design's one pixel magnified, as every line is:
 // two pixels at 2.2 times the size, four at 4.5.
 TEST(Scaling, AFieldsCaretIsAsWideAsTheDesignsMagnified) {
