@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "layout/design_grid.h"
 #include "layout/screen.h"
 #include "shell/registry.h"
 #include "support.h"
@@ -43,6 +44,32 @@ TEST(Pictures, EveryPictureIsDrawnIntoItsWidget) {
     // The screens with pictures are found by their tables, so a loader that
     // lost the picture code would find none.
     EXPECT_GT(pictures, 0);
+}
+
+}  // namespace
+}  // namespace kobrix
+
+namespace kobrix {
+namespace {
+
+// RESIST's band outlines are one whole row and column of their grey, with no
+// half-grey row beside them: white band, outline, grey body, at 640 x 480
+// and magnified.
+TEST(Pictures, TheResistorsBandOutlinesLieOnWholePixels) {
+    test::NoHost host;
+    const auto resist = findScreen("RESIST")->create(host);
+    for (const int height : {480, 960}) {
+        const Fit fit = DesignGrid::forWindow(height * 4 / 3, height).fit();
+        resist->resize(height * 4 / 3, height);
+        resist->place(fit);
+        const QImage shown = resist->grab().toImage();
+        const int per = height / 480;
+        // Band 1's lower edge at design row 217, below the middle of its label.
+        const int x = 130 * per;
+        EXPECT_EQ(shown.pixel(x, 217 * per - 1) & 0xFFFFFF, 0xFFFFFFu) << height;
+        for (int y = 217 * per; y < 218 * per; ++y) EXPECT_EQ(shown.pixel(x, y) & 0xFFFFFF, 0x404040u) << height;
+        EXPECT_EQ(shown.pixel(x, 218 * per) & 0xFFFFFF, 0xA0A0A0u) << height;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "layout/design_grid.h"
 #include "layout/fonts.h"
 #include "screens/pictures.h"
 
@@ -20,6 +21,18 @@ constexpr QRectF kBandPlaces[] = {
     {192, 16, 41, 113},
 };
 
+// A rectangle filled with `p`'s brush and outlined with its pen, the outline
+// on whole pixels at every size: a one-pixel line on a pixel's edge would
+// straddle two rows, each half grey.
+void drawOutlined(QPainter& p, const QRectF& rect) {
+    const QPen pen = p.pen();
+    p.setPen(Qt::NoPen);
+    p.drawRect(rect);
+    p.setPen(pen);
+    const QPointF corners[] = {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft(), rect.topLeft()};
+    drawSnappedPolyline(p, corners, 5);
+}
+
 }  // namespace
 
 // A grey resistor body on two tinned leads; the bands sit where the labels
@@ -30,8 +43,8 @@ void drawResistor(QPainter& p) {
     const QColor leadEdge(0x50, 0x50, 0x50);
     p.setPen(QPen(leadEdge, 1));
     p.setBrush(QColor(0xE0, 0xE0, 0xE0));
-    p.drawRect(QRectF(0, leadY - 3, 30, 6));
-    p.drawRect(QRectF(236, leadY - 3, 100, 6));
+    drawOutlined(p, QRectF(0, leadY - 3, 30, 6));
+    drawOutlined(p, QRectF(236, leadY - 3, 100, 6));
 
     QPainterPath body;
     body.addRoundedRect(QRectF(8, 10, 244, 124), 22, 22);
@@ -47,7 +60,7 @@ void drawResistor(QPainter& p) {
         const QRectF& place = kBandPlaces[band];
         p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
         p.setBrush(Qt::white);
-        p.drawRect(place);
+        drawOutlined(p, place);
         p.setPen(Qt::black);
         p.drawText(place, Qt::AlignCenter, QString::number(band + 1));
     }
