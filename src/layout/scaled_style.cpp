@@ -247,9 +247,15 @@ void ScaledStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
                                 const QWidget* widget) const {
     if (element == PE_FrameFocusRect) {
         const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
-        const QColor ground = focus != nullptr && focus->backgroundColor.isValid()
-                                  ? focus->backgroundColor
-                                  : option->palette.color(QPalette::Window);
+        QColor ground = focus != nullptr && focus->backgroundColor.isValid() ? focus->backgroundColor
+                                                                             : option->palette.color(QPalette::Window);
+        // An entry of a list lies on the list's own ground, not the screen's
+        // (a combo's list would show its mark in the screen's colour inverted).
+        const QWidget* view =
+            widget != nullptr && !widget->inherits("QAbstractItemView") ? widget->parentWidget() : widget;
+        if (view != nullptr && view->inherits("QAbstractItemView")) {
+            ground = option->palette.color((option->state & State_Selected) ? QPalette::Highlight : QPalette::Base);
+        }
         focusMark(painter, option->rect, widget, ground);
         return;
     }

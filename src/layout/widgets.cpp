@@ -1,9 +1,11 @@
 #include "layout/widgets.h"
 
+#include <QAbstractItemView>
 #include <QAbstractListModel>
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -324,6 +326,11 @@ void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
     addCopyAllResults(*menu, *this);
     event->accept();
     menu->popup(event->globalPos());
+}
+
+void ComboBox::showPopup() {
+    if (auto* frame = qobject_cast<QFrame*>(view()->parentWidget())) frame->setLineWidth(placedOf(this).grid.stroke(1));
+    QComboBox::showPopup();
 }
 
 void ComboBox::focusInEvent(QFocusEvent* event) {

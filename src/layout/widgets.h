@@ -184,6 +184,9 @@ private:
 class ComboBox : public QComboBox {
 public:
     using QComboBox::QComboBox;
+    // Its list drops down with a frame as wide as the design's, magnified
+    // (Qt gives it one pixel at every size).
+    void showPopup() override;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -2,8 +2,11 @@
 // larger or smaller keeps its lines, its places and its pixels.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetricsF>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -191,6 +194,21 @@ TEST(Scaling, AMessageBoxsFocusMarkIsAlikeOnEverySide) {
                          });
     EXPECT_GT(top.size(), 10u);
     EXPECT_EQ(top, bottom);
+}
+
+// A combo's list drops down in a frame as wide as the design's magnified.
+TEST(Scaling, AComboDropsItsListDownInAFrameOfTheScreensScale) {
+    NoHost host;
+    const auto resist = findScreen("RESIST")->create(host);
+    for (const auto& [height, width] : {std::pair{480, 1}, std::pair{1061, 2}, std::pair{2141, 4}}) {
+        resist->resize(height * 4 / 3, height);
+        resist->place(DesignGrid::forWindow(height * 4 / 3, height).fit());
+        resist->show();
+        auto* combo = static_cast<QComboBox*>(resist->find("COMBO1")->widget);
+        combo->showPopup();
+        EXPECT_EQ(static_cast<QFrame*>(combo->view()->parentWidget())->lineWidth(), width) << height;
+        combo->hidePopup();
+    }
 }
 
 // A field's caret is the design's one pixel magnified, as every line is:
