@@ -363,6 +363,14 @@ def a_temperature_by_ear(kobrix, scratch):
     press("Copy All Results", "ctrl+shift+c", r"^notification COPIED 1 RESULTS\.?$")
 
 
+# F1 after the press: the working window is announced with its title and
+# read; Esc closes it and the field the user left is heard again.
+def the_working_is_heard_when_it_opens(kobrix, scratch):
+    mark = press("F1", "F1", r"WORKING - TEMPERATURE")
+    speech.wait(mark, "the working read", r"FAHRENHEIT|CELSIUS|C = ")
+    press("Esc", "Escape", r"^FAHRENHEIT")
+
+
 def screens_open_on_their_first_entry(kobrix, scratch):
     mark = launch(kobrix, scratch, "--screen", "index")
     speech.wait(mark, "DIVIDING HEAD shown", r"^NUMBER OF TURNS TO ROTATE HEAD 360 DEGREES text")
@@ -404,6 +412,7 @@ STEPS = [
     ("bolt-circle-copy", copying_the_results_is_heard),
     ("triangle", a_triangle_by_ear),
     ("temperature", a_temperature_by_ear),
+    ("working", the_working_is_heard_when_it_opens),
     ("first-focus", screens_open_on_their_first_entry),
     ("sine-bar", a_scroll_bar_step_says_its_value_alone),
     ("pipe", the_pipe_sizes_say_what_they_are),
