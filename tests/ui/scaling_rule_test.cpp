@@ -71,6 +71,26 @@ TEST(ScalingRule, BoxesFallOnTheDesignAreasPixels) {
     }
 }
 
+// A label's or shape's border, a row of START's lettering and a line of text
+// fall where the grid puts the design's pixels.
+TEST(ScalingRule, BordersRowsAndBaselinesFallOnTheGrid) {
+    // 1920 x 1061: 2.2109375 design pixels across, 2.2104167 down. The box
+    // (100, 50) to (140, 70) is device pixels 221 to 310 across, 111 to 155 down.
+    const DesignGrid wide = DesignGrid::forWindow(1920, 1061);
+    const QRect box = wide.box({100, 50, 40, 20});
+    EXPECT_EQ(box, QRect(221, 111, 89, 44));
+    // One design pixel in from each edge: 101 -> 223.3, so 223 - 221; 51 -> 112.7, 113 - 111;
+    // from 140 (310) back to 139 -> 307.3, 3; from 70 (155) back to 69 -> 152.5, 2.
+    EXPECT_EQ(wide.border({100, 50}, box.size(), 1), QMargins(2, 2, 3, 2));
+    // 1024 x 749 (1.5604 down): row 240 at 374.5, the half going down to 375; a half row half way on.
+    const DesignGrid real = DesignGrid::forWindow(1024, 749);
+    EXPECT_EQ(real.row(240), 375);
+    EXPECT_EQ(real.row(240.5), 375.5);
+    // A baseline on a whole row of the design, magnified, on a whole pixel.
+    EXPECT_EQ(DesignGrid(Fit{2.0}).baseline(11.3), 22);
+    EXPECT_EQ(DesignGrid(Fit{1061 / 480.0}).baseline(11.6), 27);  // 12 x 2.2104 = 26.53
+}
+
 // A bevel's line k lies k to k + 1 design pixels from its edge on every side,
 // rounded the same way from each end.
 TEST(ScalingRule, BevelLinesAreAsWideOnEverySide) {
