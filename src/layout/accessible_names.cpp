@@ -68,6 +68,8 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 // The controls a caption names, kept on the caption so that a new caption
 // text renames them.
 constexpr const char* kNamedByCaption = "kobrixNamedByCaption";
+// The caption of a combo box that has none on the screen.
+constexpr const char* kUnseenCaption = "kobrixUnseenCaption";
 
 const AccessibleNote* noteFor(const ScreenLayout& layout, std::string_view control) {
     for (const AccessibleNote& note : layout.notes) {
@@ -171,6 +173,25 @@ void nameControlsForScreenReaders(const ScreenLayout& layout, const std::vector<
             for (auto& [caption, controlsNamed] : named) controlsNamed.removeAll(control.widget);
         }
         if (!note->description.empty()) control.widget->setAccessibleDescription(qs(note->description));
+    }
+    // An editable combo box is named, on Linux, only by a label that names it:
+    // Qt gives it its text as its name, whatever name it is given. One with
+    // no caption on the screen gets an unseen one with what it is for, so
+    // that a reader says that once and its text once.
+    for (const Control& control : controls) {
+        if (control.row->kind != ControlKind::Combo) continue;
+        QWidget* combo = control.widget;
+        const bool captioned = std::any_of(controls.begin(), controls.end(), [&](const Control& other) {
+            const auto* label = qobject_cast<const QLabel*>(other.widget);
+            return label != nullptr && label->buddy() == combo;
+        });
+        const QString what =
+            combo->accessibleDescription().isEmpty() ? combo->accessibleName() : combo->accessibleDescription();
+        if (captioned || what.isEmpty()) continue;
+        auto* unseen = new QLabel(what, combo->parentWidget());
+        unseen->setObjectName(QLatin1String(kUnseenCaption));
+        unseen->setBuddy(combo);
+        unseen->hide();
     }
     // Kept on the captions, so that a new caption text renames what they name.
     for (const auto& [caption, controlsNamed] : named) {
@@ -490,7 +511,8 @@ public:
 
 private:
     static bool readable(const QWidget* child) {
-        return !child->isWindow() && dynamic_cast<const LineWidget*>(child) == nullptr &&
+        return !child->isWindow() && child->objectName() != QLatin1String(kUnseenCaption) &&
+               dynamic_cast<const LineWidget*>(child) == nullptr &&
                dynamic_cast<const ShapeWidget*>(child) == nullptr && dynamic_cast<const Announcer*>(child) == nullptr;
     }
 

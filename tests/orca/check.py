@@ -286,7 +286,13 @@ def a_message_box_closes_without_the_screen_read_again(kobrix, scratch):
 
 def a_resistor_colour_chosen_with_the_arrows_is_spoken(kobrix, scratch):
     # The screen opens on the first colour box, its first entry.
-    speech.wait(launch(kobrix, scratch, "--screen", "resist"), "RESIST shown", r"^band 1")
+    mark = launch(kobrix, scratch, "--screen", "resist")
+    speech.wait(mark, "RESIST shown", r"^band 1")
+    # What the box is, then its text: each once.
+    speech.wait(mark, "the box's text", r"^choose color")
+    heard = speech.since(mark)
+    if sum("choose color" in h for h in heard) != 1 or sum("band 1" in h for h in heard) != 1:
+        raise Failure("the first colour box was heard as:\n    " + "\n    ".join(heard))
     press("a colour", "Down", r"^black\.?$")
 
 
