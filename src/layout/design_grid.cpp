@@ -102,6 +102,8 @@ double DesignGrid::row(double designRow) const {
     return (wholePixels(whole, step_.y()) + wholePixels(whole + 1, step_.y())) / 2.0;
 }
 
+double DesignGrid::wholeRow(double designRow) { return std::round(designRow); }
+
 int DesignGrid::edgeFromEnds(int edge, int designLength, int length, double scale) {
     if (2 * edge <= designLength) return std::clamp(wholePixels(edge, scale), 0, length);
     return std::clamp(length - wholePixels(designLength - edge, scale), 0, length);

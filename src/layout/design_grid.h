@@ -105,6 +105,12 @@ public:
     // A level row of the design (whole or half) at the device row the grid
     // puts it on, a half row half way between its two edges.
     double row(double designRow) const;
+    // The design row whose edge a thing's top at `designTop` (design pixels)
+    // lies on, and how many whole design rows a thing `pixels` high spans.
+    static double rowEdge(double designTop) { return wholeRow(designTop); }
+    double rowsIn(int pixels) const { return wholeRow(pixels / step_.y()); }
+    // The nearest whole row to `designRow`, `half` (0 or 1/2) below it.
+    static double nearestRow(double designRow, double half) { return wholeRow(designRow - half) + half; }
 
     // --- drawings magnified pixel by pixel (`scale` device pixels a design pixel) ---
     // Where edge `edge` of a thing `designLength` design pixels long falls
@@ -152,6 +158,7 @@ public:
 
 private:
     static int wholePixels(double designLength, double scale);
+    static double wholeRow(double designRow);
     Fit fit_;
     QPointF step_{1, 1};
 };

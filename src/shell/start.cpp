@@ -39,8 +39,8 @@ public:
         const Placed placed = placedOf(widget);
         grid_ = placed.grid;
         corner_ = placed.corner.y();
-        top_ = std::round(corner_);
-        perUnit_ = std::round(widget->height() / grid_.step().y()) / unitsHigh;
+        top_ = DesignGrid::rowEdge(corner_);
+        perUnit_ = grid_.rowsIn(widget->height()) / unitsHigh;
     }
     double row(double units) const { return top_ + units * perUnit_; }
     friend bool operator==(const DesignRows&, const DesignRows&) = default;
@@ -72,7 +72,7 @@ QPainterPath onRows(const QPainterPath& path, const DesignRows& rows, double hal
     for (int i = 0; i < count; ++i) {
         if (!level[static_cast<std::size_t>(i)]) continue;
         const QPainterPath::Element& e = path.elementAt(i);
-        out.setElementPositionAt(i, e.x, rows.units(std::round(rows.row(e.y) - half) + half));
+        out.setElementPositionAt(i, e.x, rows.units(DesignGrid::nearestRow(rows.row(e.y), half)));
     }
     return out;
 }
