@@ -366,9 +366,13 @@ std::string asWritten(std::string_view text) {
     return out;
 }
 
-// Plain ASCII, the common case, is read as it is.
-bool needsWritingOut(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+// The text to read: `text` itself when it is plain ASCII, the common case,
+// else its written-out form, kept in `written`.
+std::string_view plainText(std::string_view text, std::string& written) {
+    if (std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return text;
+    written = asWritten(text);
+    return written;
 }
 
 // A fraction that is the whole text, blanks around it allowed.
@@ -441,16 +445,16 @@ Result<Fixed> operator*(Fixed a, Fixed b) {
 }
 
 double readNumber(std::string_view text) {
-    const std::string written = needsWritingOut(text) ? asWritten(text) : std::string();
-    if (!written.empty()) text = written;
+    std::string written;
+    text = plainText(text, written);
     const ScannedFraction f = scanFraction(text);
     if (f.found) return fractionToDouble(f);
     return toDouble(scan(text));
 }
 
 Result<double> strictNumber(std::string_view text) {
-    const std::string written = needsWritingOut(text) ? asWritten(text) : std::string();
-    if (!written.empty()) text = written;
+    std::string written;
+    text = plainText(text, written);
     ScannedFraction f;
     double value = 0;
     if (wholeFraction(text, f)) {
@@ -464,8 +468,8 @@ Result<double> strictNumber(std::string_view text) {
 }
 
 Result<Fixed> strictFixed(std::string_view text) {
-    const std::string written = needsWritingOut(text) ? asWritten(text) : std::string();
-    if (!written.empty()) text = written;
+    std::string written;
+    text = plainText(text, written);
     if (ScannedFraction f; wholeFraction(text, f)) return fractionToFixed(f);
     KOBRIX_TRY(const ScannedNumber s, scanWhole(text));
     if (s.digits.empty()) return Fixed{};

@@ -120,8 +120,6 @@ QRect magnifiedRect(const QRect& found, QSize design, const QRect& rect, double 
     return QRect(rect.x() + left, rect.y() + top, right - left, bottom - top);
 }
 
-int designLineWidth(int width, double scale) { return DesignGrid::designLineWidth(width, scale); }
-
 // Calls `use` with a copy of `option`, of its own kind, covering `rect`:
 // the option at the design size when `scale` is the one it was made at.
 template <class Use>
@@ -136,8 +134,8 @@ void withRect(const QStyleOption* option, const QRect& rect, double scale, Use&&
     if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
         // A frame's widths were measured at the scale drawn.
         QStyleOptionFrame design(*frame);
-        design.lineWidth = designLineWidth(frame->lineWidth, scale);
-        design.midLineWidth = designLineWidth(frame->midLineWidth, scale);
+        design.lineWidth = DesignGrid::designLineWidth(frame->lineWidth, scale);
+        design.midLineWidth = DesignGrid::designLineWidth(frame->midLineWidth, scale);
         return copy(design);
     }
     if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option)) return copy(*focus);
@@ -263,7 +261,8 @@ void ScaledStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     } else {
         const auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(option);
-        const int edge = panel != nullptr ? std::max(0, designLineWidth(panel->lineWidth, scaleFor(widget))) : 0;
+        const int edge =
+            panel != nullptr ? std::max(0, DesignGrid::designLineWidth(panel->lineWidth, scaleFor(widget))) : 0;
         magnified(option, painter, widget, [&](QStyleOption* design, QPainter* on) {
             // The base style lines a sunken frame with the window's colour,
             // which on these screens is the screen's own: a field's frame is

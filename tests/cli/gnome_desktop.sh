@@ -7,6 +7,12 @@
 #   tests/cli/gnome_desktop.sh PROGRAM
 set -uo pipefail
 program=${1:?usage: gnome_desktop.sh PROGRAM}
+# shellcheck source=tests/lib/display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/display.sh"
+fail() {
+    echo "gnome_desktop.sh: $*" >&2
+    exit 1
+}
 theme=$(find /usr/lib/*/qt6/plugins/platformthemes -name 'libqgtk3.so' 2>/dev/null | head -n 1)
 if [ -z "$theme" ]; then
     echo "gnome_desktop.sh: Qt's GTK 3 platform theme is missing (Debian package qt6-gtk-platformtheme)" >&2
@@ -20,11 +26,8 @@ cleanup() {
     [ -n "${KEEP:-}" ] && echo "kept $scratch" || rm -rf "$scratch"
 }
 trap cleanup EXIT
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-display_pid=$!
-read -r -t 20 -u "$fd" number || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$number" QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1
+start_display "$scratch"
+export QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION GNOME_DESKTOP_SESSION_ID KDE_FULL_SESSION QT_QPA_PLATFORMTHEME
 wrong=0
 
@@ -37,13 +40,8 @@ shoot() {
     shift
     env "$@" "$program" --screen boltcircle >/dev/null 2>&1 &
     pid=$!
-    local window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --name '^BOLT CIRCLE$' 2>/dev/null | head -n 1)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    if [ -z "$window" ]; then
+    local window
+    if ! window=$(wait_for_window "BOLT CIRCLE"); then
         echo "$name: no window"
         wrong=1
         return
@@ -68,8 +66,8 @@ if grep -q -e gtk -e platformthemes "$scratch/gnome.maps"; then
     grep -o -e '/[^ ]*gtk[^ ]*' -e '/[^ ]*platformthemes[^ ]*' "$scratch/gnome.maps" | sort -u | head
     wrong=1
 fi
-# The pixels only: the dumps end with them, 1024 x 768 at 4 bytes each.
-pixels() { tail -c $((1024 * 768 * 4)) "$1"; }
+# The pixels only: the dumps end with them, the display's 1280 x 1024 at 4 bytes each.
+pixels() { tail -c $((1280 * 1024 * 4)) "$1"; }
 if cmp -s <(pixels "$scratch/plain-start.xwd") <(pixels "$scratch/plain-box.xwd"); then
     echo "no message box came up"
     wrong=1

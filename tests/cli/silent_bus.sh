@@ -2,10 +2,16 @@
 # A session bus that takes the connection and never answers: the program
 # says so in one line, shows its window without the bus, and ends on
 # SIGTERM; a SIGTERM while it is still trying the bus ends it at once. Needs
-# Xvfb, xwininfo (x11-utils) and python3 for the silent bus.
+# Xvfb, xdotool and python3 for the silent bus.
 #   tests/cli/silent_bus.sh PROGRAM
 set -uo pipefail
 program=${1:?usage: silent_bus.sh PROGRAM}
+# shellcheck source=tests/lib/display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/display.sh"
+fail() {
+    echo "silent_bus.sh: $*" >&2
+    exit 1
+}
 scratch=$(mktemp -d)
 server="" display_pid="" pid=""
 cleanup() {
@@ -28,24 +34,15 @@ PY
 server=$!
 for _ in $(seq 50); do [ -S "$scratch/bus" ] && break; sleep 0.1; done
 
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-display_pid=$!
-read -r -t 20 -u "$fd" number || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$number" DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/bus" QT_QPA_PLATFORM=xcb
+start_display "$scratch"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/bus" QT_QPA_PLATFORM=xcb
 unset AT_SPI_BUS_ADDRESS
 wrong=0
 
 # Started and left alone, the window comes up without the bus.
 "$program" 2>"$scratch/err" &
 pid=$!
-window=""
-for _ in $(seq 100); do
-    window=$(xwininfo -root -tree 2>/dev/null | awk '/"KOBRIX": \("[^"]+"/ {print $1; exit}')
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-if [ -z "$window" ]; then
+if ! wait_for_window KOBRIX >/dev/null; then
     echo "no window within 10 s on a silent session bus"
     wrong=1
 fi

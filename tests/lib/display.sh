@@ -14,3 +14,15 @@ start_display() {
     [ -s "$scratch/display" ] || fail "Xvfb gave no display number within 10 s"
     export DISPLAY=":$(head -n1 "$scratch/display")"
 }
+
+# The id of a top-level window titled exactly TITLE, waited for up to 10 s;
+# nothing (and status 1) when none comes. Needs xdotool.
+wait_for_window() {
+    local title=$1 window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --name "^$title\$" 2>/dev/null | head -n 1)
+        [ -n "$window" ] && { echo "$window"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
